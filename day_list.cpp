@@ -1,0 +1,145 @@
+#include "day_list.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+bool isLeapYear(std::int64_t year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInYear(std::int64_t year) { return isLeapYear(year) ? 366 : 365; }
+
+// Writes value in decimal, zero-padded to at least width digits; returns the end.
+char* writeDigits(char* out, std::uint64_t value, int width)
+{
+    char digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (count < width) digits[count++] = '0';
+    while (count > 0) *out++ = digits[--count];
+    return out;
+}
+
+// "YYYY-MM-DD wWW": the part a day line and a heading line share.
+char* writeDateAndWeek(char* out, const LocalDate& date, int week)
+{
+    std::uint64_t year = static_cast<std::uint64_t>(date.year);
+    if (date.year < 0) {
+        *out++ = '-';
+        year = ~year + 1;  // magnitude, without overflow for the most negative year
+    }
+    out = writeDigits(out, year, 4);
+    *out++ = '-';
+    out = writeDigits(out, static_cast<std::uint64_t>(date.month), 2);
+    *out++ = '-';
+    out = writeDigits(out, static_cast<std::uint64_t>(date.day), 2);
+    *out++ = ' ';
+    *out++ = 'w';
+    return writeDigits(out, static_cast<std::uint64_t>(week), 2);
+}
+
+char* writeText(char* out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+bool toLocalDate(std::time_t instant, LocalDate& date)
+{
+    std::tm fields{};
+    if (localtime_r(&instant, &fields) == nullptr) return false;
+    date.year = std::int64_t{fields.tm_year} + 1900;
+    date.month = fields.tm_mon + 1;
+    date.day = fields.tm_mday;
+    date.yearDay = fields.tm_yday;
+    date.weekday = fields.tm_wday;
+    return true;
+}
+
+// Writes all of text, resuming after signals and partial writes; 0 or errno.
+int writeAll(int fd, const char* text, std::size_t length)
+{
+    while (length > 0) {
+        const ssize_t written = ::write(fd, text, length);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (written == 0) return EIO;  // no progress and no reason: give up rather than spin
+        text += written;
+        length -= static_cast<std::size_t>(written);
+    }
+    return 0;
+}
+
+}  // namespace
+
+const WeekdayNames& weekdaysFor(std::string_view lang)
+{
+    return lang == "fi" ? finnishWeekdays : englishWeekdays;
+}
+
+int isoWeek(std::int64_t year, int yearDay, int weekday)
+{
+    const int daysSinceMonday = (weekday + 6) % 7;
+    int thursday = yearDay - daysSinceMonday + 3;  // day of the year of this week's Thursday
+    if (thursday < 0) {
+        thursday += daysInYear(year - 1);
+    } else if (thursday >= daysInYear(year)) {
+        thursday -= daysInYear(year);
+    }
+    return thursday / 7 + 1;
+}
+
+std::size_t formatDayLine(char* out, const LocalDate& date, int week, std::string_view name)
+{
+    char* end = writeDateAndWeek(out, date, week);
+    *end++ = ' ';
+    end = writeText(end, name);
+    end = writeText(end, "  \n");
+    return static_cast<std::size_t>(end - out);
+}
+
+std::size_t formatHeadingLine(char* out, const LocalDate& date, int week)
+{
+    char* end = writeDateAndWeek(out, date, week);
+    end = writeText(end, "  \n");
+    return static_cast<std::size_t>(end - out);
+}
+
+DayListResult printDays(const Options& options, std::time_t start, int fd)
+{
+    const WeekdayNames& weekdays = weekdaysFor(options.lang);
+    tzset();
+    std::time_t day = start;
+    char line[maxLineLength];
+    for (std::int64_t i = 0; i < options.n; ++i) {
+        if (i > 0) {
+            if (day > std::numeric_limits<std::time_t>::max() - secondsPerDay) {
+                return {DayListStatus::dateOutOfRange, 0};
+            }
+            day += secondsPerDay;
+        }
+        LocalDate date;
+        if (!toLocalDate(day, date)) return {DayListStatus::dateOutOfRange, 0};
+        const int w = isoWeek(date.year, date.yearDay, date.weekday);
+        if (options.weekHeadings && date.weekday == 1) {
+            if (const int error = writeAll(fd, line, formatHeadingLine(line, date, w))) {
+                return {DayListStatus::writeFailed, error};
+            }
+        }
+        const std::size_t length =
+            formatDayLine(line, date, w, weekdays[static_cast<std::size_t>(date.weekday)]);
+        if (const int error = writeAll(fd, line, length)) return {DayListStatus::writeFailed, error};
+    }
+    return {};
+}

@@ -1,0 +1,389 @@
+#include "options.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "printable_ranges.h"
+
+namespace {
+
+constexpr char lower(char c) { return static_cast<char>(c | 0x20); }
+
+// Digit value of c in any base up to 36, or 36 when c is no digit at all.
+constexpr unsigned digitValue(char c)
+{
+    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+    if (lower(c) >= 'a' && lower(c) <= 'z') return static_cast<unsigned>(lower(c) - 'a' + 10);
+    return 36;
+}
+
+// Underscores may only separate digits, or the base prefix from a digit.
+bool underscoresWellPlaced(std::string_view digits)
+{
+    char saw = '^';  // ^ start, 0 digit or prefix, _ underscore, ! anything else
+    std::size_t i = 0;
+    bool hex = false;
+    if (digits.size() >= 2 && digits[0] == '0' &&
+        (lower(digits[1]) == 'b' || lower(digits[1]) == 'o' || lower(digits[1]) == 'x')) {
+        i = 2;
+        saw = '0';
+        hex = lower(digits[1]) == 'x';
+    }
+    for (; i < digits.size(); ++i) {
+        const char c = digits[i];
+        if ((c >= '0' && c <= '9') || (hex && lower(c) >= 'a' && lower(c) <= 'f')) {
+            saw = '0';
+        } else if (c == '_') {
+            if (saw != '0') return false;
+            saw = '_';
+        } else {
+            if (saw == '_') return false;
+            saw = '!';
+        }
+    }
+    return saw != '_';
+}
+
+struct UnsignedParse {
+    std::uint64_t value = 0;
+    std::string_view error;
+};
+
+// The magnitude after the sign. Overflow is reported as soon as it happens,
+// a bad digit as soon as it is met, misplaced underscores only at the end.
+UnsignedParse parseMagnitude(std::string_view text)
+{
+    if (text.empty()) return {0, parseErrorReason};
+    std::string_view digits = text;
+    unsigned base = 10;
+    if (digits[0] == '0') {
+        if (digits.size() >= 3 && lower(digits[1]) == 'x') {
+            base = 16;
+            digits.remove_prefix(2);
+        } else if (digits.size() >= 3 && lower(digits[1]) == 'o') {
+            base = 8;
+            digits.remove_prefix(2);
+        } else if (digits.size() >= 3 && lower(digits[1]) == 'b') {
+            base = 2;
+            digits.remove_prefix(2);
+        } else {
+            base = 8;
+            digits.remove_prefix(1);
+        }
+    }
+    constexpr std::uint64_t maxValue = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t value = 0;
+    bool underscores = false;
+    for (const char c : digits) {
+        if (c == '_') {
+            underscores = true;
+            continue;
+        }
+        const unsigned d = digitValue(c);
+        if (d >= base) return {0, parseErrorReason};
+        if (value > (maxValue - d) / base) return {maxValue, rangeErrorReason};
+        value = value * base + d;
+    }
+    if (underscores && !underscoresWellPlaced(text)) return {0, parseErrorReason};
+    return {value, {}};
+}
+
+// One UTF-8 sequence at the start of text: its code point and length, or
+// length 0 when the first byte does not start a valid, shortest-form sequence.
+struct DecodedRune {
+    char32_t codePoint = 0;
+    std::size_t length = 0;
+};
+
+DecodedRune decodeRune(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const auto continuation = [&](std::size_t i) {
+        return i < text.size() && (byte(i) & 0xC0U) == 0x80U;
+    };
+    const unsigned char b0 = byte(0);
+    if (b0 < 0x80) return {b0, 1};
+    std::size_t length = 0;
+    char32_t cp = 0;
+    char32_t minimum = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        length = 2, cp = b0 & 0x1FU, minimum = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        length = 3, cp = b0 & 0x0FU, minimum = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        length = 4, cp = b0 & 0x07U, minimum = 0x10000;
+    } else {
+        return {};
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!continuation(i)) return {};
+        cp = (cp << 6) | (byte(i) & 0x3FU);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
+    return {cp, length};
+}
+
+bool isPrintable(char32_t cp)
+{
+    const auto* end = std::end(printableRanges);
+    const auto* range = std::upper_bound(
+        std::begin(printableRanges), end, cp,
+        [](char32_t c, const CodePointRange& r) { return c < r.first; });
+    if (range == std::begin(printableRanges)) return false;
+    --range;
+    return cp <= range->last;
+}
+
+void appendHex(std::string& out, std::uint32_t value, int digits)
+{
+    constexpr std::string_view hexDigits = "0123456789abcdef";
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
+        out += hexDigits[(value >> static_cast<unsigned>(shift)) & 0xFU];
+    }
+}
+
+void appendEscapedRune(std::string& out, char32_t cp, std::string_view encoded)
+{
+    if (cp == '"' || cp == '\\') {
+        out += '\\';
+        out += static_cast<char>(cp);
+        return;
+    }
+    if (isPrintable(cp)) {
+        out += encoded;
+        return;
+    }
+    switch (cp) {
+    case '\a': out += "\\a"; return;
+    case '\b': out += "\\b"; return;
+    case '\f': out += "\\f"; return;
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    case '\v': out += "\\v"; return;
+    default: break;
+    }
+    if (cp < 0x20) {
+        out += "\\x";
+        appendHex(out, cp, 2);
+    } else if (cp < 0x10000) {
+        out += "\\u";
+        appendHex(out, cp, 4);
+    } else {
+        out += "\\U";
+        appendHex(out, cp, 8);
+    }
+}
+
+const OptionSpec* findOption(std::string_view name)
+{
+    for (const OptionSpec& spec : optionTable) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
+}
+
+std::string concat(std::initializer_list<std::string_view> parts)
+{
+    std::string out;
+    for (const std::string_view part : parts) out += part;
+    return out;
+}
+
+ScanResult scanError(std::string message)
+{
+    return {ScanOutcome::error, {}, std::move(message)};
+}
+
+// Stores value in the option's field, or returns the diagnostic.
+std::optional<std::string> storeValue(const OptionSpec& spec, std::string_view value,
+                                      Options& options)
+{
+    switch (spec.kind) {
+    case OptionKind::boolean: {
+        const std::optional<bool> parsed = parseBoolean(value);
+        if (!parsed) {
+            return concat({"invalid boolean value ", quote(value), " for -", spec.name, ": ",
+                           parseErrorReason});
+        }
+        options.*spec.booleanField = *parsed;
+        return std::nullopt;
+    }
+    case OptionKind::integer: {
+        const IntegerParse parsed = parseInteger(value);
+        if (!parsed.error.empty()) {
+            return concat({"invalid value ", quote(value), " for flag -", spec.name, ": ",
+                           parsed.error});
+        }
+        options.*spec.integerField = parsed.value;
+        return std::nullopt;
+    }
+    case OptionKind::text:
+        options.*spec.textField = std::string(value);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void writeAllIgnoringErrors(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;  // nowhere left to report to
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+}  // namespace
+
+IntegerParse parseInteger(std::string_view text)
+{
+    bool negative = false;
+    std::string_view magnitude = text;
+    if (!magnitude.empty() && (magnitude[0] == '+' || magnitude[0] == '-')) {
+        negative = magnitude[0] == '-';
+        magnitude.remove_prefix(1);
+    }
+    const UnsignedParse parsed = parseMagnitude(magnitude);
+    if (parsed.error == parseErrorReason) return {0, parseErrorReason};
+    constexpr std::uint64_t limit = std::uint64_t{1} << 63U;  // magnitude of INT64_MIN
+    if (!parsed.error.empty() || (!negative && parsed.value >= limit) ||
+        (negative && parsed.value > limit)) {
+        return {0, rangeErrorReason};
+    }
+    if (negative) {
+        // Two's complement negation in unsigned arithmetic, so INT64_MIN needs no overflow.
+        return {static_cast<std::int64_t>(~parsed.value + 1), {}};
+    }
+    return {static_cast<std::int64_t>(parsed.value), {}};
+}
+
+std::optional<bool> parseBoolean(std::string_view text)
+{
+    constexpr std::string_view trueSpellings[] = {"1", "t", "T", "TRUE", "true", "True"};
+    constexpr std::string_view falseSpellings[] = {"0", "f", "F", "FALSE", "false", "False"};
+    if (std::find(std::begin(trueSpellings), std::end(trueSpellings), text) !=
+        std::end(trueSpellings)) {
+        return true;
+    }
+    if (std::find(std::begin(falseSpellings), std::end(falseSpellings), text) !=
+        std::end(falseSpellings)) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::string quote(std::string_view text)
+{
+    std::string out = "\"";
+    while (!text.empty()) {
+        const DecodedRune rune = decodeRune(text);
+        if (rune.length == 0) {
+            out += "\\x";
+            appendHex(out, static_cast<unsigned char>(text[0]), 2);
+            text.remove_prefix(1);
+            continue;
+        }
+        appendEscapedRune(out, rune.codePoint, text.substr(0, rune.length));
+        text.remove_prefix(rune.length);
+    }
+    out += '"';
+    return out;
+}
+
+ScanResult scanOptions(const std::vector<std::string_view>& args)
+{
+    ScanResult result;
+    std::size_t next = 0;
+    while (next < args.size()) {
+        const std::string_view arg = args[next];
+        if (arg.size() < 2 || arg[0] != '-') break;
+        std::string_view name = arg.substr(1);
+        if (name[0] == '-') {
+            if (name.size() == 1) break;  // "--" ends the options; the rest is not read
+            name.remove_prefix(1);
+        }
+        if (name.empty() || name[0] == '-' || name[0] == '=') {
+            return scanError(concat({"bad flag syntax: ", arg}));
+        }
+        ++next;
+        std::optional<std::string_view> value;
+        if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        const OptionSpec* spec = findOption(name);
+        if (spec == nullptr) {
+            if (name == "h" || name == "help") return {ScanOutcome::help, {}, {}};
+            return scanError(concat({"flag provided but not defined: -", name}));
+        }
+        if (spec->kind == OptionKind::boolean) {
+            if (!value) value = "true";
+        } else if (!value) {
+            if (next == args.size()) return scanError(concat({"flag needs an argument: -", name}));
+            value = args[next++];
+        }
+        if (std::optional<std::string> error = storeValue(*spec, *value, result.options)) {
+            return scanError(std::move(*error));
+        }
+    }
+    return result;
+}
+
+std::string usageText(std::string_view programName)
+{
+    std::vector<const OptionSpec*> sorted;
+    for (const OptionSpec& spec : optionTable) sorted.push_back(&spec);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const OptionSpec* a, const OptionSpec* b) { return a->name < b->name; });
+
+    std::string out = concat({"Usage of ", programName, ":\n"});
+    for (const OptionSpec* spec : sorted) {
+        std::string entry = concat({"  -", spec->name});
+        if (spec->kind == OptionKind::integer) entry += " int";
+        if (spec->kind == OptionKind::text) entry += " string";
+        entry += entry.size() <= 4 ? "\t" : "\n    \t";
+        entry += spec->help;
+        const bool zeroDefault = (spec->kind == OptionKind::integer && spec->defaultText == "0") ||
+                                 (spec->kind == OptionKind::text && spec->defaultText.empty()) ||
+                                 (spec->kind == OptionKind::boolean && spec->defaultText == "false");
+        if (!zeroDefault) {
+            const std::string shown = spec->kind == OptionKind::text ? quote(spec->defaultText)
+                                                                     : std::string(spec->defaultText);
+            entry += concat({" (default ", shown, ")"});
+        }
+        out += entry;
+        out += '\n';
+    }
+    return out;
+}
+
+void printUsage(std::string_view programName)
+{
+    writeAllIgnoringErrors(STDERR_FILENO, usageText(programName));
+}
+
+Options parseOptions(int argc, const char* const* argv)
+{
+    // Without element 0 there is no name as invoked; the usage text uses the program's own.
+    const std::string_view programName = argc > 0 && argv[0] != nullptr ? argv[0] : "daylist";
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+
+    ScanResult result = scanOptions(args);
+    switch (result.outcome) {
+    case ScanOutcome::options:
+        return std::move(result.options);
+    case ScanOutcome::help:
+        printUsage(programName);
+        std::exit(0);
+    case ScanOutcome::error:
+        writeAllIgnoringErrors(STDERR_FILENO, result.message + "\n" + usageText(programName));
+        std::exit(2);
+    }
+    std::exit(2);
+}

@@ -1,0 +1,343 @@
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Args = std::vector<std::string_view>;
+
+std::string caseName(std::string text)
+{
+    std::string name;
+    for (const char c : text) {
+        name += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+    }
+    return name.empty() ? "empty" : name;
+}
+
+// ---- The argument scan: forms that are accepted -------------------------------------------
+
+struct AcceptedCase {
+    std::string name;
+    Args args;
+    std::int64_t n;
+    std::string lang;
+    bool weekHeadings;
+};
+
+class ScanAccepts : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(ScanAccepts, GivesTheseOptions)
+{
+    const AcceptedCase& c = GetParam();
+    const ScanResult result = scanOptions(c.args);
+    ASSERT_EQ(result.outcome, ScanOutcome::options) << result.message;
+    EXPECT_EQ(result.options.n, c.n);
+    EXPECT_EQ(result.options.lang, c.lang);
+    EXPECT_EQ(result.options.weekHeadings, c.weekHeadings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ScanAccepts,
+    testing::Values(
+        AcceptedCase{"none", {}, 30, "en", true},
+        AcceptedCase{"separate_value", {"-n", "7"}, 7, "en", true},
+        AcceptedCase{"equals_value", {"-n=7"}, 7, "en", true},
+        AcceptedCase{"two_hyphens", {"--n=7"}, 7, "en", true},
+        AcceptedCase{"two_hyphens_separate", {"--n", "7"}, 7, "en", true},
+        AcceptedCase{"negative_separate", {"-n", "-5"}, -5, "en", true},
+        AcceptedCase{"negative_equals", {"-n=-5"}, -5, "en", true},
+        AcceptedCase{"zero", {"-n", "0"}, 0, "en", true},
+        AcceptedCase{"hex", {"-n", "0x1e"}, 30, "en", true},
+        AcceptedCase{"octal", {"-n", "010"}, 8, "en", true},
+        AcceptedCase{"underscore", {"-n", "1_5"}, 15, "en", true},
+        AcceptedCase{"last_wins", {"-n", "3", "-n", "4"}, 4, "en", true},
+        AcceptedCase{"lang_fi", {"-lang", "fi"}, 30, "fi", true},
+        AcceptedCase{"lang_equals", {"-lang=fi"}, 30, "fi", true},
+        AcceptedCase{"lang_empty_explicit", {"-lang="}, 30, "", true},
+        AcceptedCase{"lang_empty_separate", {"-lang", ""}, 30, "", true},
+        AcceptedCase{"lang_value_with_hyphen", {"-lang", "-n"}, 30, "-n", true},
+        AcceptedCase{"lang_value_with_equals", {"-lang=a=b"}, 30, "a=b", true},
+        AcceptedCase{"lang_non_utf8", {"-lang", "\xff\xfe"}, 30, "\xff\xfe", true},
+        AcceptedCase{"bool_alone", {"-week-headings"}, 30, "en", true},
+        AcceptedCase{"bool_false", {"-week-headings=false"}, 30, "en", false},
+        AcceptedCase{"bool_zero", {"-week-headings=0"}, 30, "en", false},
+        AcceptedCase{"bool_F_two_hyphens", {"--week-headings=F"}, 30, "en", false},
+        AcceptedCase{"bool_then_true_again", {"-week-headings=0", "-week-headings"}, 30, "en",
+                     true},
+        AcceptedCase{"bool_takes_no_separate_value",
+                     {"-week-headings", "false", "-n", "3"}, 30, "en", true},
+        AcceptedCase{"non_option_ends_scan", {"7", "-n", "3"}, 30, "en", true},
+        AcceptedCase{"non_option_after_option", {"-n", "2", "x", "-n", "3"}, 2, "en", true},
+        AcceptedCase{"lone_hyphen_ends_scan", {"-", "-n", "3"}, 30, "en", true},
+        AcceptedCase{"double_hyphen_ends_scan", {"--", "-n", "3"}, 30, "en", true},
+        AcceptedCase{"error_after_end_unread", {"--", "-x"}, 30, "en", true},
+        AcceptedCase{"empty_argument_ends_scan", {"", "-x"}, 30, "en", true},
+        AcceptedCase{"all_three",
+                     {"-n=2", "--lang", "fi", "-week-headings=f"}, 2, "fi", false}),
+    [](const testing::TestParamInfo<AcceptedCase>& row) { return row.param.name; });
+
+// ---- The argument scan: help requests ----------------------------------------------------
+
+class ScanHelp : public testing::TestWithParam<Args> {};
+
+TEST_P(ScanHelp, IsAHelpRequest)
+{
+    const ScanResult result = scanOptions(GetParam());
+    EXPECT_EQ(result.outcome, ScanOutcome::help);
+    EXPECT_EQ(result.message, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ScanHelp,
+                         testing::Values(Args{"-h"}, Args{"-help"}, Args{"--h"}, Args{"--help"},
+                                         Args{"-h=1"}, Args{"--help="}, Args{"-n", "3", "-h"},
+                                         Args{"-h", "-x"}));
+
+// ---- The argument scan: malformed command lines ------------------------------------------
+
+struct ErrorCase {
+    std::string name;
+    Args args;
+    std::string message;
+};
+
+class ScanRejects : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ScanRejects, WithThisMessage)
+{
+    const ErrorCase& c = GetParam();
+    const ScanResult result = scanOptions(c.args);
+    EXPECT_EQ(result.outcome, ScanOutcome::error);
+    EXPECT_EQ(result.message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ScanRejects,
+    testing::Values(
+        ErrorCase{"undefined", {"-x"}, "flag provided but not defined: -x"},
+        ErrorCase{"case_sensitive", {"-N", "3"}, "flag provided but not defined: -N"},
+        ErrorCase{"undefined_value_not_named", {"--x=5"}, "flag provided but not defined: -x"},
+        ErrorCase{"undefined_after_good", {"-n", "3", "-lang"}, "flag needs an argument: -lang"},
+        ErrorCase{"three_hyphens", {"---n"}, "bad flag syntax: ---n"},
+        ErrorCase{"empty_name_equals", {"-=5"}, "bad flag syntax: -=5"},
+        ErrorCase{"two_hyphens_equals", {"--=5"}, "bad flag syntax: --=5"},
+        ErrorCase{"n_last", {"-n"}, "flag needs an argument: -n"},
+        ErrorCase{"n_last_two_hyphens", {"--n"}, "flag needs an argument: -n"},
+        ErrorCase{"lang_last", {"-lang"}, "flag needs an argument: -lang"},
+        ErrorCase{"bool_no", {"-week-headings=no"},
+                  "invalid boolean value \"no\" for -week-headings: parse error"},
+        ErrorCase{"bool_empty", {"-week-headings="},
+                  "invalid boolean value \"\" for -week-headings: parse error"},
+        ErrorCase{"bool_two_hyphens", {"--week-headings=yes"},
+                  "invalid boolean value \"yes\" for -week-headings: parse error"},
+        ErrorCase{"int_word", {"-n", "abc"}, "invalid value \"abc\" for flag -n: parse error"},
+        ErrorCase{"int_empty", {"-n="}, "invalid value \"\" for flag -n: parse error"},
+        ErrorCase{"int_bad_octal", {"-n", "08"}, "invalid value \"08\" for flag -n: parse error"},
+        ErrorCase{"int_bare_prefix", {"-n", "0x"}, "invalid value \"0x\" for flag -n: parse error"},
+        ErrorCase{"int_blank_before", {"-n", " 5"}, "invalid value \" 5\" for flag -n: parse error"},
+        ErrorCase{"int_blank_after", {"-n", "5 "}, "invalid value \"5 \" for flag -n: parse error"},
+        ErrorCase{"int_too_big", {"-n", "12345678901234567890"},
+                  "invalid value \"12345678901234567890\" for flag -n: value out of range"},
+        ErrorCase{"int_quoted_in_message", {"-n", "\"\\\t\x01"},
+                  "invalid value \"\\\"\\\\\\t\\x01\" for flag -n: parse error"},
+        ErrorCase{"first_error_wins", {"-x", "-y"}, "flag provided but not defined: -x"}),
+    [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
+
+// ---- Integer syntax ------------------------------------------------------------------------
+
+struct IntegerCase {
+    std::string text;
+    std::int64_t value;
+    std::string_view error;
+};
+
+class IntegerSyntax : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IntegerSyntax, Parses)
+{
+    const IntegerCase& c = GetParam();
+    const IntegerParse parsed = parseInteger(c.text);
+    EXPECT_EQ(parsed.error, c.error);
+    if (c.error.empty()) {
+        EXPECT_EQ(parsed.value, c.value);
+    }
+}
+
+constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, IntegerSyntax,
+    testing::Values(
+        IntegerCase{"0", 0, {}}, IntegerCase{"7", 7, {}}, IntegerCase{"+7", 7, {}},
+        IntegerCase{"-7", -7, {}}, IntegerCase{"-0", 0, {}}, IntegerCase{"00", 0, {}},
+        IntegerCase{"0x1e", 30, {}}, IntegerCase{"0X1E", 30, {}}, IntegerCase{"-0x1e", -30, {}},
+        IntegerCase{"0o17", 15, {}}, IntegerCase{"0O17", 15, {}}, IntegerCase{"017", 15, {}},
+        IntegerCase{"0b101", 5, {}}, IntegerCase{"0B101", 5, {}}, IntegerCase{"1_5", 15, {}},
+        IntegerCase{"1_000_000", 1000000, {}}, IntegerCase{"0x_1e", 30, {}},
+        IntegerCase{"0_7", 7, {}}, IntegerCase{"0b_1_0", 2, {}},
+        IntegerCase{"9223372036854775807", int64Max, {}},
+        IntegerCase{"-9223372036854775808", int64Min, {}},
+        IntegerCase{"0x7fffffffffffffff", int64Max, {}},
+        IntegerCase{"-0x8000000000000000", int64Min, {}},
+        IntegerCase{"0777777777777777777777", int64Max, {}},
+        IntegerCase{"9223372036854775808", 0, rangeErrorReason},
+        IntegerCase{"-9223372036854775809", 0, rangeErrorReason},
+        IntegerCase{"18446744073709551615", 0, rangeErrorReason},
+        IntegerCase{"18446744073709551616", 0, rangeErrorReason},
+        IntegerCase{"99999999999999999999", 0, rangeErrorReason},
+        IntegerCase{"0x10000000000000000", 0, rangeErrorReason},
+        // Overflow is found before a later bad character.
+        IntegerCase{"99999999999999999999x", 0, rangeErrorReason},
+        IntegerCase{"00000000000000000000000001", 1, {}},
+        IntegerCase{"", 0, parseErrorReason}, IntegerCase{"-", 0, parseErrorReason},
+        IntegerCase{"+", 0, parseErrorReason}, IntegerCase{"+-1", 0, parseErrorReason},
+        IntegerCase{"--1", 0, parseErrorReason}, IntegerCase{"0x", 0, parseErrorReason},
+        IntegerCase{"0b", 0, parseErrorReason}, IntegerCase{"0o", 0, parseErrorReason},
+        IntegerCase{"0x_", 0, parseErrorReason}, IntegerCase{"08", 0, parseErrorReason},
+        IntegerCase{"0b2", 0, parseErrorReason}, IntegerCase{"0o8", 0, parseErrorReason},
+        IntegerCase{"0xg", 0, parseErrorReason}, IntegerCase{"12a", 0, parseErrorReason},
+        IntegerCase{"_1", 0, parseErrorReason}, IntegerCase{"1_", 0, parseErrorReason},
+        IntegerCase{"1__0", 0, parseErrorReason}, IntegerCase{"0_", 0, parseErrorReason},
+        IntegerCase{"-_1", 0, parseErrorReason}, IntegerCase{" 1", 0, parseErrorReason},
+        IntegerCase{"1 ", 0, parseErrorReason}, IntegerCase{"1.0", 0, parseErrorReason},
+        IntegerCase{"1e3", 0, parseErrorReason}, IntegerCase{"\xd9\xa1", 0, parseErrorReason}),
+    [](const testing::TestParamInfo<IntegerCase>& row) {
+        return std::to_string(row.index) + "_" + caseName(row.param.text);
+    });
+
+// ---- Boolean syntax ------------------------------------------------------------------------
+
+TEST(BooleanSyntax, AcceptsTheTwelveSpellingsOnly)
+{
+    for (const char* text : {"1", "t", "T", "TRUE", "true", "True"}) {
+        EXPECT_EQ(parseBoolean(text), true) << text;
+    }
+    for (const char* text : {"0", "f", "F", "FALSE", "false", "False"}) {
+        EXPECT_EQ(parseBoolean(text), false) << text;
+    }
+    for (const char* text : {"", "yes", "no", "tRUE", "truE", "2", "01", " true", "true ", "on"}) {
+        EXPECT_EQ(parseBoolean(text), std::nullopt) << text;
+    }
+}
+
+// ---- Quoting for messages ------------------------------------------------------------------
+
+struct QuoteCase {
+    std::string name;
+    std::string text;
+    std::string quoted;
+};
+
+class Quoting : public testing::TestWithParam<QuoteCase> {};
+
+TEST_P(Quoting, Escapes) { EXPECT_EQ(quote(GetParam().text), GetParam().quoted); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Quoting,
+    testing::Values(
+        QuoteCase{"empty", "", "\"\""}, QuoteCase{"plain", "abc 1", "\"abc 1\""},
+        QuoteCase{"quote_and_backslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+        QuoteCase{"named_controls", "\a\b\f\n\r\t\v", "\"\\a\\b\\f\\n\\r\\t\\v\""},
+        QuoteCase{"other_controls", std::string("\x00\x01\x1b\x1f", 4), "\"\\x00\\x01\\x1b\\x1f\""},
+        QuoteCase{"delete", "\x7f", "\"\\u007f\""},
+        QuoteCase{"latin1_letters", "\xc3\xa4\xc3\xb6", "\"\xc3\xa4\xc3\xb6\""},
+        QuoteCase{"c1_control", "\xc2\x85", "\"\\u0085\""},
+        QuoteCase{"no_break_space", "\xc2\xa0", "\"\\u00a0\""},
+        QuoteCase{"zero_width_space", "\xe2\x80\x8b", "\"\\u200b\""},
+        QuoteCase{"line_separator", "\xe2\x80\xa8", "\"\\u2028\""},
+        QuoteCase{"euro_sign", "\xe2\x82\xac", "\"\xe2\x82\xac\""},
+        QuoteCase{"replacement_char", "\xef\xbf\xbd", "\"\xef\xbf\xbd\""},
+        QuoteCase{"byte_order_mark", "\xef\xbb\xbf", "\"\\ufeff\""},
+        QuoteCase{"emoji", "\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+        QuoteCase{"unassigned_plane1", "\xf0\x9f\xbf\xbf", "\"\\U0001ffff\""},
+        QuoteCase{"private_use_plane15", "\xf3\xb0\x80\x80", "\"\\U000f0000\""},
+        QuoteCase{"invalid_byte", "a\xff" "b", "\"a\\xffb\""},
+        QuoteCase{"lone_continuation", "\x80", "\"\\x80\""},
+        QuoteCase{"truncated_sequence", "\xe2\x82", "\"\\xe2\\x82\""},
+        QuoteCase{"overlong_slash", "\xc0\xaf", "\"\\xc0\\xaf\""},
+        QuoteCase{"overlong_three_bytes", "\xe0\x80\xaf", "\"\\xe0\\x80\\xaf\""},
+        QuoteCase{"surrogate", "\xed\xa0\x80", "\"\\xed\\xa0\\x80\""},
+        QuoteCase{"beyond_unicode", "\xf4\x90\x80\x80", "\"\\xf4\\x90\\x80\\x80\""},
+        QuoteCase{"invalid_then_valid", "\xe2\xe2\x82\xac", "\"\\xe2\xe2\x82\xac\""}),
+    [](const testing::TestParamInfo<QuoteCase>& row) { return row.param.name; });
+
+// ---- Usage text ----------------------------------------------------------------------------
+
+TEST(Usage, IsExactlyTheseLines)
+{
+    EXPECT_EQ(usageText("prog"),
+              "Usage of prog:\n"
+              "  -lang string\n"
+              "    \tlanguage for weekdays (fi or en) (default \"en\")\n"
+              "  -n int\n"
+              "    \tdays to print (default 30)\n"
+              "  -week-headings\n"
+              "    \tprint headings for each week (default true)\n");
+}
+
+TEST(Usage, NamesTheProgramAsInvoked)
+{
+    EXPECT_EQ(usageText("./build/daylist").substr(0, 26), "Usage of ./build/daylist:\n");
+}
+
+TEST(OptionTable, DefaultTextsMatchTheRecordsDefaults)
+{
+    const Options defaults;
+    for (const OptionSpec& spec : optionTable) {
+        Options parsed;
+        const std::string arg = "-" + std::string(spec.name) + "=" + std::string(spec.defaultText);
+        ScanResult result = scanOptions({"-n=1", "-lang=x", "-week-headings=false", arg});
+        ASSERT_EQ(result.outcome, ScanOutcome::options) << arg;
+        if (spec.integerField != nullptr) {
+            EXPECT_EQ(result.options.*spec.integerField, defaults.*spec.integerField);
+        }
+        if (spec.textField != nullptr) {
+            EXPECT_EQ(result.options.*spec.textField, defaults.*spec.textField);
+        }
+        if (spec.booleanField != nullptr) {
+            EXPECT_EQ(result.options.*spec.booleanField, defaults.*spec.booleanField);
+        }
+    }
+}
+
+// ---- The exits of parseOptions ---------------------------------------------------------------
+
+const std::string usageOfProg = usageText("prog");
+
+TEST(ParseOptionsDeathTest, HelpWritesUsageAndExitsZero)
+{
+    const char* argv[] = {"prog", "--help"};
+    EXPECT_EXIT(parseOptions(2, argv), testing::ExitedWithCode(0), testing::Eq(usageOfProg));
+}
+
+TEST(ParseOptionsDeathTest, ErrorWritesMessageThenUsageAndExitsTwo)
+{
+    const char* argv[] = {"prog", "-n", "3", "-x"};
+    EXPECT_EXIT(parseOptions(4, argv), testing::ExitedWithCode(2),
+                testing::Eq("flag provided but not defined: -x\n" + usageOfProg));
+}
+
+TEST(ParseOptions, ReturnsTheOptionsOnSuccess)
+{
+    const char* argv[] = {"prog", "-n", "3", "-lang", "fi"};
+    const Options options = parseOptions(5, argv);
+    EXPECT_EQ(options.n, 3);
+    EXPECT_EQ(options.lang, "fi");
+}
+
+TEST(ParseOptions, WithoutAnyArgumentGivesTheDefaults)
+{
+    const char* argv[] = {nullptr};
+    const Options options = parseOptions(0, argv);
+    EXPECT_EQ(options.n, 30);
+    EXPECT_EQ(options.lang, "en");
+    EXPECT_TRUE(options.weekHeadings);
+}
+
+}  // namespace
