@@ -126,17 +126,6 @@ DecodedRune decodeRune(std::string_view text)
     return {cp, length};
 }
 
-bool isPrintable(char32_t cp)
-{
-    const auto* end = std::end(printableRanges);
-    const auto* range = std::upper_bound(
-        std::begin(printableRanges), end, cp,
-        [](char32_t c, const CodePointRange& r) { return c < r.first; });
-    if (range == std::begin(printableRanges)) return false;
-    --range;
-    return cp <= range->last;
-}
-
 void appendHex(std::string& out, std::uint32_t value, int digits)
 {
     constexpr std::string_view hexDigits = "0123456789abcdef";
@@ -239,6 +228,15 @@ void writeAllIgnoringErrors(int fd, std::string_view text)
 }
 
 }  // namespace
+
+bool isPrintable(char32_t codePoint)
+{
+    const auto* first = std::begin(printableRanges);
+    const auto* range = std::upper_bound(
+        first, std::end(printableRanges), codePoint,
+        [](char32_t c, const CodePointRange& r) { return c < r.first; });
+    return range != first && codePoint <= (range - 1)->last;
+}
 
 IntegerParse parseInteger(std::string_view text)
 {

@@ -62,6 +62,10 @@ IntegerParse parseInteger(std::string_view text);
 // The twelve spellings of true and false; nothing else.
 std::optional<bool> parseBoolean(std::string_view text);
 
+// Whether quoting leaves the code point as it is: letters, marks, numbers,
+// punctuation, symbols and the ASCII space.
+bool isPrintable(char32_t codePoint);
+
 // The value between double quotes, escaped so that every byte of the result
 // is printable UTF-8 or an escape sequence.
 std::string quote(std::string_view text);

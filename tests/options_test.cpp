@@ -267,6 +267,26 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"invalid_then_valid", "\xe2\xe2\x82\xac", "\"\\xe2\xe2\x82\xac\""}),
     [](const testing::TestParamInfo<QuoteCase>& row) { return row.param.name; });
 
+TEST(Printable, AsciiIsPrintableFromSpaceToTilde)
+{
+    for (char32_t cp = 0; cp < 0x80; ++cp) {
+        EXPECT_EQ(isPrintable(cp), cp >= 0x20 && cp <= 0x7E) << static_cast<unsigned>(cp);
+    }
+}
+
+TEST(Printable, FollowsUnicodeCategories)
+{
+    for (const char32_t cp : {U'\u00e4', U'\u00c5', U'\u0301', U'\u0661', U'\u20ac', U'\u3042',
+                              U'\U0001F600', U'\U00020000', U'\uFFFD'}) {
+        EXPECT_TRUE(isPrintable(cp)) << static_cast<unsigned>(cp);
+    }
+    for (const char32_t cp : {U'\u0085', U'\u00a0', U'\u00ad', U'\u2000', U'\u200b', U'\u2028',
+                              U'\u3000', U'\uFEFF', U'\uE000', U'\U0001FFFF', U'\U0010FFFF'}) {
+        EXPECT_FALSE(isPrintable(cp)) << static_cast<unsigned>(cp);
+    }
+    EXPECT_FALSE(isPrintable(0x110000));
+}
+
 // ---- Usage text ----------------------------------------------------------------------------
 
 TEST(Usage, IsExactlyTheseLines)
