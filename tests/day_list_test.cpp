@@ -58,7 +58,7 @@ Captured capture(const Options& options, std::time_t start)
     char buffer[4096];
     std::size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) out.text.append(buffer, got);
-    std::fclose(file);
+    (void)std::fclose(file);
     return out;
 }
 
@@ -96,7 +96,7 @@ TEST(IsoWeek, AgreesWithStrftimeOnEveryDayFrom1700To2500)
         char expected[8];
         ASSERT_GT(std::strftime(expected, sizeof expected, "%V", &fields), 0U);
         const int week = isoWeek(fields.tm_year + 1900, fields.tm_yday, fields.tm_wday);
-        if (week != std::atoi(expected)) {
+        if (week != std::stoi(expected)) {
             ++mismatches;
             ADD_FAILURE() << fields.tm_year + 1900 << " day " << fields.tm_yday << ": " << week
                           << " against " << expected;
@@ -222,6 +222,8 @@ constexpr std::time_t saturday20261024At2330Helsinki = 1792873800;
 constexpr std::time_t sunday20261025At0030MondayRule = 1792877400;
 constexpr std::time_t wednesday20111228NoonApia = 1325109600;
 
+constexpr std::time_t fiveHours = std::time_t{5} * 3600;
+
 // A zone whose clocks go back on a Monday, at 04:00 on the last Monday of October.
 constexpr const char* mondayRuleZone = "XST-2XDT,M3.5.0/3,M10.5.1/4";
 
@@ -305,11 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "2011-12-29 w52 Thu  \n"
                  "2011-12-31 w52 Sat  \n"
                  "2012-01-01 w52 Sun  \n"},
-        WalkCase{"unknown_zone_is_utc", "Nowhere/Atlantis", sunday20261227At2000Utc + 5 * 3600,
+        WalkCase{"unknown_zone_is_utc", "Nowhere/Atlantis", sunday20261227At2000Utc + fiveHours,
                  optionsOf(1), "2026-12-28 w53  \n2026-12-28 w53 Mon  \n"},
-        WalkCase{"empty_zone_is_utc", "", sunday20261227At2000Utc + 5 * 3600, optionsOf(1),
+        WalkCase{"empty_zone_is_utc", "", sunday20261227At2000Utc + fiveHours, optionsOf(1),
                  "2026-12-28 w53  \n2026-12-28 w53 Mon  \n"},
-        WalkCase{"posix_rule_zone", "EST5EDT,M3.2.0,M11.1.0", sunday20261227At2000Utc + 5 * 3600,
+        WalkCase{"posix_rule_zone", "EST5EDT,M3.2.0,M11.1.0", sunday20261227At2000Utc + fiveHours,
                  optionsOf(1), "2026-12-27 w52 Sun  \n"}),
     [](const testing::TestParamInfo<WalkCase>& row) { return row.param.name; });
 

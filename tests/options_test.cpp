@@ -11,7 +11,7 @@ namespace {
 
 using Args = std::vector<std::string_view>;
 
-std::string caseName(std::string text)
+std::string caseName(const std::string& text)
 {
     std::string name;
     for (const char c : text) {

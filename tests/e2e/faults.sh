@@ -1,70 +1,89 @@
 #!/bin/bash
-# daylist in failing surroundings: a full disk, a closed descriptor, a reader
-# that leaves early. Each case checks the exit status (or the signal that
-# ended the run) and what reached each stream.
+# daylist in failing surroundings and under hostile input, as one table. Each
+# row runs a shell command against the built program with the clock pinned
+# and checks the exit status (128 + N for a run ended by signal N), what
+# reached standard output and standard error, and that the run ended within
+# ten seconds.
 #
-# usage: faults.sh DAYLIST CASE
+# usage: faults.sh DAYLIST ROW    checks one row
+#        faults.sh DAYLIST all    checks every row and prints the table
 set -u
-daylist=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+export daylist=$1
 export TZ=UTC
+# Rows that check the list pin the clock with $pin. The others do without:
+# the preloaded clock library opens a descriptor of its own, which would take
+# the place of a closed standard output.
+# The instant is read as seconds since the epoch, so no zone can shift it:
+# 2026-12-27 23:00 UTC, already Monday 28 December in Helsinki.
+libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+export pin="env LD_PRELOAD=$libfaketime FAKETIME_FMT=%s FAKETIME=@1798412400"
 
-failures=0
-expect() {  # expect WHAT ACTUAL WANTED
-    if [[ $2 != "$3" ]]; then
-        printf '%s: got %q, expected %q\n' "$1" "$2" "$3"
-        failures=1
-    fi
+# Expected standard output, with \n for each line feed.
+readonly sunday='2026-12-27 w52 Sun  \n'
+readonly monday='2026-12-28 w53  \n2026-12-28 w53 Mon  \n'
+readonly max=9223372036854775807 min=-9223372036854775808
+# One argument of 100,000 bytes (the kernel takes at most 128 KiB in one),
+# and a message about it shown as its start, its end and its length.
+readonly long='"$(head -c 100000 /dev/zero | tr "\\0" 0)"'
+readonly summary="awk '{ print substr(\$0, 1, 20) \"...\" substr(\$0, length(\$0) - 32) \" \" length(\$0) }'"
+
+# name | expected status | expected standard output | expected standard error | command
+readonly rows=(
+  "full_disk|1||write error: No space left on device|\"\$daylist\" >/dev/full"
+  "full_disk_nothing_written|0|||\"\$daylist\" -n 0 >/dev/full"
+  "closed_stdout|1||write error: Bad file descriptor|\"\$daylist\" >&-"
+  "reader_leaves|141|$sunday||$pin \"\$daylist\" -n $max | head -n 1; exit \${PIPESTATUS[0]}"
+  "reader_leaves_sigpipe_ignored|1|$sunday|write error: Broken pipe|trap '' PIPE; $pin \"\$daylist\" -n $max | head -n 1; exit \${PIPESTATUS[0]}"
+  "closed_stderr_on_error|2|||\"\$daylist\" -x 2>&-"
+  "closed_stderr_on_help|0|||\"\$daylist\" -h 2>&-"
+  "n_most_negative|0|||\"\$daylist\" -n $min"
+  "n_largest_cut_by_head|0|$sunday$monday||$pin \"\$daylist\" -n $max | head -n 3"
+  "zone_unset|0|$sunday||env -u TZ $pin \"\$daylist\" -n 1 | cmp - <(TZ=/etc/localtime $pin \"\$daylist\" -n 1) && $pin \"\$daylist\" -n 1"
+  "zone_empty|0|$sunday||TZ= $pin \"\$daylist\" -n 1"
+  "zone_utc|0|$sunday||TZ=UTC $pin \"\$daylist\" -n 1"
+  "zone_unknown|0|$sunday||TZ=Nowhere/Atlantis $pin \"\$daylist\" -n 1"
+  "zone_directory|0|$sunday||TZ=Europe $pin \"\$daylist\" -n 1"
+  "zone_relative_path|0|$monday||TZ=../zoneinfo/Europe/Helsinki $pin \"\$daylist\" -n 1"
+  "zone_absolute_path|0|$monday||TZ=/usr/share/zoneinfo/Europe/Helsinki $pin \"\$daylist\" -n 1"
+  "zone_named|0|$monday||TZ=Europe/Helsinki $pin \"\$daylist\" -n 1"
+  "long_text_value|0|$sunday||$pin \"\$daylist\" -n 1 -lang $long"
+  "long_integer_value|2||invalid value \"10000...\" for flag -n: value out of range 100049|$pin \"\$daylist\" -n 1$long 2>&1 >/dev/null | head -n 1 | $summary >&2; exit \${PIPESTATUS[0]}"
+  "long_undefined_name|2||flag provided but no...000000000000000000000000000000000 100032|$pin \"\$daylist\" -$long 2>&1 >/dev/null | head -n 1 | $summary >&2; exit \${PIPESTATUS[0]}"
+  "many_arguments|0|$sunday||$pin \"\$daylist\" \$(printf -- '-n=1 %.0s' \$(seq 50000))"
+)
+
+run_row() {  # run_row ROW: checks it, prints a line of the table, fails on a mismatch
+    local name status out err command
+    IFS='|' read -r name status out err command <<<"$1"
+    printf -v out '%b' "$out"
+    local work
+    work=$(mktemp -d)
+    local started=$SECONDS
+    timeout 10 bash -c "$command" >"$work/out" 2>"$work/err"
+    local actual=$?
+    local seconds=$((SECONDS - started))
+    local got_out got_err problems=""
+    got_out=$(cat "$work/out"; echo .) && got_out=${got_out%.}
+    got_err=$(cat "$work/err")
+    [[ $actual == "$status" ]] || problems+=" status $actual, expected $status;"
+    [[ $got_out == "$out" ]] || problems+=" standard output $(printf '%q' "${got_out:0:200}");"
+    [[ $got_err == "$err" ]] || problems+=" standard error $(printf '%q' "${got_err:0:200}");"
+    rm -rf "$work"
+    printf '%-30s status %-4s stdout %6s bytes  stderr %6s bytes  %2ss  %s\n' "$name" "$actual" \
+        "${#got_out}" "${#got_err}" "$seconds" "${problems:-ok}"
+    [[ -z $problems ]]
 }
 
-case $2 in
-full_disk)
-    "$daylist" >/dev/full 2>"$work/err"
-    expect status $? 1
-    expect stderr "$(cat "$work/err")" "write error: No space left on device"
-    ;;
-full_disk_nothing_written)
-    "$daylist" -n 0 >/dev/full 2>"$work/err"
-    expect status $? 0
-    expect stderr "$(cat "$work/err")" ""
-    ;;
-closed_stdout)
-    "$daylist" >&- 2>"$work/err"
-    expect status $? 1
-    expect stderr "$(cat "$work/err")" "write error: Bad file descriptor"
-    ;;
-reader_leaves)
-    # With SIGPIPE at its default the signal ends the run, at once.
-    timeout 10 "$daylist" -n 9223372036854775807 2>"$work/err" | head -n 1 >"$work/out"
-    statuses=("${PIPESTATUS[@]}")
-    expect status "${statuses[0]}" $((128 + 13))
-    expect lines "$(wc -l <"$work/out")" 1
-    expect stderr "$(cat "$work/err")" ""
-    ;;
-reader_leaves_sigpipe_ignored)
-    # Started with SIGPIPE ignored, the failed write is reported.
-    (trap '' PIPE; timeout 10 "$daylist" -n 9223372036854775807 2>"$work/err" | head -n 1 >"$work/out"
-     exit "${PIPESTATUS[0]}")
-    expect status $? 1
-    expect lines "$(wc -l <"$work/out")" 1
-    expect stderr "$(cat "$work/err")" "write error: Broken pipe"
-    ;;
-unset_zone_is_localtime)
-    # Without TZ the system's default zone applies, the zone of /etc/localtime.
-    env -u TZ "$daylist" -n 400 >"$work/unset" 2>&1
-    expect status $? 0
-    TZ=/etc/localtime "$daylist" -n 400 >"$work/file" 2>&1
-    expect "same output" "$(cmp "$work/unset" "$work/file" && echo same)" same
-    ;;
-closed_stderr_on_error)
-    "$daylist" -x >"$work/out" 2>&-
-    expect status $? 2
-    expect stdout "$(cat "$work/out")" ""
-    ;;
-*)
-    echo "no such case: $2"
+failures=0
+found=0
+for row in "${rows[@]}"; do
+    if [[ $2 == all || ${row%%|*} == "$2" ]]; then
+        found=1
+        run_row "$row" || failures=1
+    fi
+done
+if [[ $found == 0 ]]; then
+    echo "no such row: $2"
     exit 2
-    ;;
-esac
+fi
 exit $failures

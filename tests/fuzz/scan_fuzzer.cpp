@@ -16,9 +16,11 @@ namespace {
 void require(bool holds, const char* property, std::string_view subject)
 {
     if (holds) return;
-    std::fprintf(stderr, "property broken: %s\nsubject (%zu bytes): ", property, subject.size());
-    for (const char c : subject) std::fprintf(stderr, "%02x", static_cast<unsigned char>(c));
-    std::fputc('\n', stderr);
+    // The subject in hexadecimal, since it is arbitrary bytes.
+    (void)std::fprintf(stderr, "property broken: %s\nsubject (%zu bytes): ", property,
+                       subject.size());
+    for (const char c : subject) (void)std::fprintf(stderr, "%02x", static_cast<unsigned char>(c));
+    (void)std::fputc('\n', stderr);
     std::abort();
 }
 

@@ -1,0 +1,16 @@
+#!/bin/bash
+# clang-tidy (rules in .clang-tidy) and cppcheck over the program, its tests
+# and the fuzzer; any finding fails. Needs the compile databases of the
+# "default" and "fuzz" presets: cmake --preset default && cmake --preset fuzz
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+clang-tidy --quiet -p build main.cpp options.cpp day_list.cpp tests/*.cpp
+clang-tidy --quiet -p build-fuzz tests/fuzz/scan_fuzzer.cpp
+
+# useStlAlgorithm is a taste, not a fault: the plain loops read better here.
+cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ -I . \
+    --enable=warning,style,performance,portability --inline-suppr \
+    --suppress=useStlAlgorithm --suppress=missingIncludeSystem \
+    main.cpp options.cpp day_list.cpp tests/fuzz/scan_fuzzer.cpp
+echo "static checks: clean"
