@@ -15,16 +15,25 @@ bool isLeapYear(std::int64_t year)
 
 int daysInYear(std::int64_t year) { return isLeapYear(year) ? 366 : 365; }
 
-// Writes value in decimal, zero-padded to at least width digits; returns the end.
-char* writeDigits(char* out, std::uint64_t value, int width)
+// Writes value, 0 to 99, as two digits; returns the end.
+char* writeTwoDigits(char* out, int value)
 {
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    return out + 2;
+}
+
+// Writes value in decimal, zero-padded to at least four digits; returns the end.
+char* writeYearDigits(char* out, std::uint64_t value)
+{
+    if (value <= 9999) {  // every year a run reaches before the 100th century
+        const int year = static_cast<int>(value);
+        out = writeTwoDigits(out, year / 100);
+        return writeTwoDigits(out, year % 100);
+    }
     char digits[20];
     int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count < width) digits[count++] = '0';
+    for (; value != 0; value /= 10) digits[count++] = static_cast<char>('0' + value % 10);
     while (count > 0) *out++ = digits[--count];
     return out;
 }
@@ -37,14 +46,14 @@ char* writeDateAndWeek(char* out, const LocalDate& date, int week)
         *out++ = '-';
         year = ~year + 1;  // magnitude, without overflow for the most negative year
     }
-    out = writeDigits(out, year, 4);
+    out = writeYearDigits(out, year);
     *out++ = '-';
-    out = writeDigits(out, static_cast<std::uint64_t>(date.month), 2);
+    out = writeTwoDigits(out, date.month);
     *out++ = '-';
-    out = writeDigits(out, static_cast<std::uint64_t>(date.day), 2);
+    out = writeTwoDigits(out, date.day);
     *out++ = ' ';
     *out++ = 'w';
-    return writeDigits(out, static_cast<std::uint64_t>(week), 2);
+    return writeTwoDigits(out, week);
 }
 
 char* writeText(char* out, std::string_view text)
