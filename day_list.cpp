@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -15,11 +14,22 @@ bool isLeapYear(std::int64_t year)
 
 int daysInYear(std::int64_t year) { return isLeapYear(year) ? 366 : 365; }
 
+// "00" to "99" in a row: a table look-up costs less than dividing on every line.
+constexpr std::array<char, 200> digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 // Writes value, 0 to 99, as two digits; returns the end.
 char* writeTwoDigits(char* out, int value)
 {
-    out[0] = static_cast<char>('0' + value / 10);
-    out[1] = static_cast<char>('0' + value % 10);
+    const std::size_t at = 2 * static_cast<std::size_t>(value);
+    out[0] = digitPairs[at];
+    out[1] = digitPairs[at + 1];
     return out + 2;
 }
 
@@ -56,10 +66,11 @@ char* writeDateAndWeek(char* out, const LocalDate& date, int week)
     return writeTwoDigits(out, week);
 }
 
+// A plain loop: the texts are two or three bytes, too short for a memcpy call.
 char* writeText(char* out, std::string_view text)
 {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    for (const char c : text) *out++ = c;
+    return out;
 }
 
 bool toLocalDate(std::time_t instant, LocalDate& date)
@@ -103,7 +114,7 @@ int isoWeek(std::int64_t year, int yearDay, int weekday)
     int thursday = yearDay - daysSinceMonday + 3;  // day of the year of this week's Thursday
     if (thursday < 0) {
         thursday += daysInYear(year - 1);
-    } else if (thursday >= daysInYear(year)) {
+    } else if (thursday >= 365 && thursday >= daysInYear(year)) {
         thursday -= daysInYear(year);
     }
     return thursday / 7 + 1;

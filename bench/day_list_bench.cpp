@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <algorithm>
 #include <map>
+#include <vector>
 #include <string>
 
 #include "day_list.h"
@@ -69,21 +71,34 @@ void walk(benchmark::State& state)
     state.SetLabel(zones[state.range(0)]);
 }
 
-BENCHMARK(floorWrites)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(floorWithConversion)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(walk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(floorWrites)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+BENCHMARK(floorWithConversion)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+BENCHMARK(walk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15);
 
-// Keeps the median time of every run, for the ratios printed at the end.
-class MedianCollector : public benchmark::ConsoleReporter {
+// Keeps every repetition's time, in microseconds, for the table printed at the end.
+class Collector : public benchmark::BenchmarkReporter {
 public:
+    bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.aggregate_name == "median") medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration) continue;
+            times[run.run_name.function_name + "/" + run.run_name.args].push_back(
+                run.GetAdjustedRealTime());
         }
-        ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> medians;
+    double median(const std::string& name)
+    {
+        std::vector<double> t = times[name];
+        std::sort(t.begin(), t.end());
+        return t.empty() ? 0 : t[t.size() / 2];
+    }
+    double minimum(const std::string& name)
+    {
+        const std::vector<double>& t = times[name];
+        return t.empty() ? 0 : *std::min_element(t.begin(), t.end());
+    }
+    std::map<std::string, std::vector<double>> times;
 };
 
 }  // namespace
@@ -91,21 +106,24 @@ public:
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    MedianCollector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n| zone | floor (us) | floor + localtime_r (us) | printDays (us) | printDays / floor + localtime_r | goal |\n");
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("3,650 days to /dev/null, 15 repetitions interleaved; median (minimum) in us\n\n");
+    std::printf("| zone | floor | floor + localtime_r | printDays | ratio of medians (minimums) | goal |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (int z = 0; z < 2; ++z) {
-        const auto medianOf = [&](const char* name) {
-            char key[64];
-            std::snprintf(key, sizeof key, "%s/%d", name, z);
-            return reporter.medians[key];
+        const auto name = [&](const char* function) {
+            return std::string(function) + "/" + std::to_string(z);
         };
-        const double bare = medianOf("floorWrites");
-        const double converted = medianOf("floorWithConversion");
-        const double walked = medianOf("walk");
-        std::printf("| %s | %.0f | %.0f | %.0f | %.3f | <= 1.15 |\n", zones[z], bare, converted,
-                    walked, converted > 0 ? walked / converted : 0.0);
+        const std::string bare = name("floorWrites");
+        const std::string converted = name("floorWithConversion");
+        const std::string walked = name("walk");
+        std::printf("| %s | %.0f (%.0f) | %.0f (%.0f) | %.0f (%.0f) | %.3f (%.3f) | <= 1.15 |\n",
+                    zones[z], collector.median(bare), collector.minimum(bare),
+                    collector.median(converted), collector.minimum(converted),
+                    collector.median(walked), collector.minimum(walked),
+                    collector.median(walked) / collector.median(converted),
+                    collector.minimum(walked) / collector.minimum(converted));
     }
     return 0;
 }

@@ -3,9 +3,12 @@
  *   floor          the 35 lines of a 30-day run that starts on a Monday
  *   floor K        the first K of them (K at most 35)
  *   floor -r N     N copies of one 21-byte day line
+ *   floor -c N     the same, converting each day's instant with localtime_r
+ *                  first: the floor of what daylist itself controls
  */
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 #include <unistd.h>
 
 static const char *const lines[] = {
@@ -30,6 +33,17 @@ int main(int argc, char **argv)
         for (long i = 0; i < n; i++)
             if (write(1, lines[1], 21) < 0)
                 return 1;
+        return 0;
+    }
+    if (argc == 3 && strcmp(argv[1], "-c") == 0) {
+        long n = atol(argv[2]);
+        time_t day = time(NULL);
+        tzset();
+        for (long i = 0; i < n; i++, day += 86400) {
+            struct tm fields;
+            if (localtime_r(&day, &fields) == NULL || write(1, lines[1], 21) < 0)
+                return 1;
+        }
         return 0;
     }
     int count = argc > 1 ? atoi(argv[1]) : 35;

@@ -83,11 +83,13 @@ double median(std::vector<double> values)
 }
 
 struct Pair {
-    double a;
+    double a;  // medians
     double b;
+    double minA;
+    double minB;
 };
 
-// Medians of a and b over rounds, run alternately.
+// Medians and minimums of a and b over rounds, run alternately.
 Pair compare(const Command& a, const Command& b, int rounds)
 {
     runOnce(a);  // warm the caches for both
@@ -98,7 +100,8 @@ Pair compare(const Command& a, const Command& b, int rounds)
         timesA.push_back(runOnce(a).seconds);
         timesB.push_back(runOnce(b).seconds);
     }
-    return {median(timesA), median(timesB)};
+    return {median(timesA), median(timesB), *std::min_element(timesA.begin(), timesA.end()),
+            *std::min_element(timesB.begin(), timesB.end())};
 }
 
 std::string capture(const std::string& shellCommand)
@@ -121,7 +124,7 @@ int countLines(const std::string& text)
 void row(const char* what, const char* daylist, const char* floor, const char* ratio,
          const char* goal)
 {
-    std::printf("| %-44s | %14s | %14s | %7s | %-8s |\n", what, daylist, floor, ratio, goal);
+    std::printf("| %-48s | %8s | %8s | %-12s | %-8s |\n", what, daylist, floor, ratio, goal);
 }
 
 std::string fmt(const char* format, double value)
@@ -143,10 +146,10 @@ int main(int argc, char** argv)
     const std::string floor = argv[2];
     const std::string scratch = "/tmp/daylist-bench-" + std::to_string(getpid());
 
-    std::printf("| %-44s | %14s | %14s | %7s | %-8s |\n", "figure", "daylist", "floor", "ratio",
-                "goal");
-    std::printf("|%s|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(16, '-').c_str(),
-                std::string(16, '-').c_str(), std::string(9, '-').c_str(),
+    std::printf("Medians of alternating runs; in brackets, the ratio of the minimums.\n\n");
+    row("figure", "daylist", "floor", "ratio", "goal");
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(10, '-').c_str(),
+                std::string(10, '-').c_str(), std::string(14, '-').c_str(),
                 std::string(10, '-').c_str());
 
     // 1. Start-up: the default run against the same number of fixed lines.
@@ -154,8 +157,9 @@ int main(int argc, char** argv)
     const Command defaultRun{{daylist}, {}};
     const Command floorRun{{floor, std::to_string(defaultLines)}, {}};
     const Pair startup = compare(defaultRun, floorRun, 400);
-    row("start-up, default run, median of 400 (ms)", fmt("%.3f", startup.a * 1e3).c_str(),
-        fmt("%.3f", startup.b * 1e3).c_str(), fmt("%.2f", startup.a / startup.b).c_str(),
+    row("start-up, default run, 400 runs (ms)", fmt("%.3f", startup.a * 1e3).c_str(),
+        fmt("%.3f", startup.b * 1e3).c_str(),
+        (fmt("%.2f", startup.a / startup.b) + fmt(" (%.2f)", startup.minA / startup.minB)).c_str(),
         "<= 1.25");
 
     // 2. Cost per line, whole process.
@@ -166,7 +170,7 @@ int main(int argc, char** argv)
         const Pair perLine = compare(many, floorMany, 15);
         const std::string what = std::string("-n 1000000, ") + zone + " (ns per day line)";
         row(what.c_str(), fmt("%.0f", perLine.a * 1e3).c_str(), fmt("%.0f", perLine.b * 1e3).c_str(),
-            fmt("%.2f", perLine.a / perLine.b).c_str(),
+            (fmt("%.2f", perLine.a / perLine.b) + fmt(" (%.2f)", perLine.minA / perLine.minB)).c_str(),
             std::string(zone) == "UTC" ? "<= 1.6" : "report");
     }
 
@@ -175,8 +179,17 @@ int main(int argc, char** argv)
         const Command plain{{daylist, "-n", "1000000", "-week-headings=false"}, {"TZ=UTC"}};
         const Command floorMany{{floor, "-r", "1000000"}, {"TZ=UTC"}};
         const Pair perLine = compare(plain, floorMany, 15);
-        row("-n 1000000 -week-headings=false, UTC (ns)", fmt("%.0f", perLine.a * 1e3).c_str(),
-            fmt("%.0f", perLine.b * 1e3).c_str(), fmt("%.2f", perLine.a / perLine.b).c_str(),
+        row("-n 1000000 -week-headings=false, UTC (ns/line)", fmt("%.0f", perLine.a * 1e3).c_str(),
+            fmt("%.0f", perLine.b * 1e3).c_str(),
+            (fmt("%.2f", perLine.a / perLine.b) + fmt(" (%.2f)", perLine.minA / perLine.minB)).c_str(),
+            "for info");
+        // The floor plus the C library's conversion of each instant, as a process.
+        const Command converting{{floor, "-c", "1000000"}, {"TZ=UTC"}};
+        const Pair conversion = compare(converting, floorMany, 15);
+        row("floor + localtime_r, UTC (ns/line)", fmt("%.0f", conversion.a * 1e3).c_str(),
+            fmt("%.0f", conversion.b * 1e3).c_str(),
+            (fmt("%.2f", conversion.a / conversion.b) +
+             fmt(" (%.2f)", conversion.minA / conversion.minB)).c_str(),
             "for info");
     }
 
@@ -196,7 +209,7 @@ int main(int argc, char** argv)
     int writes = 0;
     counts >> linesWritten >> writes;
     std::remove((scratch + ".strace").c_str());
-    row("write calls for -n 1000 / lines written", fmt("%.0f", writes).c_str(),
+    row("write calls / lines written, -n 1000", fmt("%.0f", writes).c_str(),
         fmt("%.0f", linesWritten).c_str(), writes == linesWritten ? "equal" : "DIFFER", "equal");
 
     // 6. What a user would otherwise run: date(1) reading one date a line.
@@ -208,8 +221,9 @@ int main(int argc, char** argv)
     const Command dateRun{{date, "-f", "-", "+%F w%V %a"}, {}, scratch + ".dates"};
     const Pair versusDate = compare(defaultRun, dateRun, 300);
     std::remove((scratch + ".dates").c_str());
-    row("default run against date -f, median of 300 (ms)", fmt("%.3f", versusDate.a * 1e3).c_str(),
+    row("default run against date -f, 300 runs (ms)", fmt("%.3f", versusDate.a * 1e3).c_str(),
         fmt("%.3f", versusDate.b * 1e3).c_str(),
-        fmt("%.2f", versusDate.a / versusDate.b).c_str(), "< 1");
+        (fmt("%.2f", versusDate.a / versusDate.b) + fmt(" (%.2f)", versusDate.minA / versusDate.minB)).c_str(),
+        "< 1");
     return 0;
 }

@@ -9,4 +9,4 @@ echo "## Whole process"
 build-bench/bench/process_bench "$PWD/build-bench/daylist" "$PWD/build-bench/bench/floor"
 echo
 echo "## In process"
-build-bench/bench/day_list_bench --benchmark_min_time=0.2 --benchmark_color=false --benchmark_enable_random_interleaving=true
+build-bench/bench/day_list_bench --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true
