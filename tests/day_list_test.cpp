@@ -112,6 +112,8 @@ struct WeekCase {
     int week;
 };
 
+void PrintTo(const WeekCase& c, std::ostream* os) { *os << c.date; }
+
 class IsoWeekAtYearTurns : public testing::TestWithParam<WeekCase> {};
 
 TEST_P(IsoWeekAtYearTurns, IsTheWeekOfItsThursday)
@@ -199,6 +201,7 @@ struct WalkCase {
     std::string expected;
 };
 
+// Names the case in test listings, in place of a dump of its bytes.
 void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class Walk : public testing::TestWithParam<WalkCase> {};
@@ -321,6 +324,8 @@ struct CountCase {
     bool weekHeadings;
     std::size_t lines;
 };
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 class DefaultRunLength : public testing::TestWithParam<CountCase> {};
 

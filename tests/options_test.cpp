@@ -30,6 +30,9 @@ struct AcceptedCase {
     bool weekHeadings;
 };
 
+// Names the case in test listings, in place of a dump of its bytes.
+void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.name; }
+
 class ScanAccepts : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(ScanAccepts, GivesTheseOptions)
@@ -106,6 +109,9 @@ struct ErrorCase {
     std::string message;
 };
 
+// Names the case in test listings, in place of a dump of its bytes.
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+
 class ScanRejects : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ScanRejects, WithThisMessage)
@@ -155,6 +161,9 @@ struct IntegerCase {
     std::int64_t value;
     std::string_view error;
 };
+
+// Names the case in test listings, in place of a dump of its bytes.
+void PrintTo(const IntegerCase& c, std::ostream* os) { *os << quote(c.text); }
 
 class IntegerSyntax : public testing::TestWithParam<IntegerCase> {};
 
@@ -233,6 +242,9 @@ struct QuoteCase {
     std::string text;
     std::string quoted;
 };
+
+// Names the case in test listings, in place of a dump of its bytes.
+void PrintTo(const QuoteCase& c, std::ostream* os) { *os << c.name; }
 
 class Quoting : public testing::TestWithParam<QuoteCase> {};
 
