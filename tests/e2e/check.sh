@@ -12,9 +12,7 @@ bindir=$1 expected=$2 status=$3
 shift 3
 clock=()
 if [[ ${1:-} == @* ]]; then
-    # Read as seconds since the epoch, so that no zone can shift the instant.
-    libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
-    clock=(env "LD_PRELOAD=$libfaketime" FAKETIME_FMT=%s "FAKETIME=$1")
+    clock=(bash "$(dirname "$0")/../pinned.sh" "$1")
     shift
 fi
 environment=()

@@ -1,7 +1,6 @@
 #!/bin/bash
 # daylist in failing surroundings and under hostile input, as one table. Each
-# row runs a shell command against the built program with the clock pinned
-# and checks the exit status (128 + N for a run ended by signal N), what
+# row runs a shell command against the built program and checks the exit status (128 + N for a run ended by signal N), what
 # reached standard output and standard error, and that the run ended within
 # ten seconds.
 #
@@ -13,10 +12,8 @@ export TZ=UTC
 # Rows that check the list pin the clock with $pin. The others do without:
 # the preloaded clock library opens a descriptor of its own, which would take
 # the place of a closed standard output.
-# The instant is read as seconds since the epoch, so no zone can shift it:
-# 2026-12-27 23:00 UTC, already Monday 28 December in Helsinki.
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
-export pin="env LD_PRELOAD=$libfaketime FAKETIME_FMT=%s FAKETIME=@1798412400"
+# The instant: 2026-12-27 23:00 UTC, already Monday 28 December in Helsinki.
+export pin="bash $(cd "$(dirname "$0")/.." && pwd)/pinned.sh @1798412400"
 
 # Expected standard output, with \n for each line feed.
 readonly sunday='2026-12-27 w52 Sun  \n'

@@ -12,9 +12,7 @@ trap 'rm -rf "$work"' EXIT
 seq "$start" 86400 $((start + (days - 1) * 86400)) | sed 's/^/@/' |
     date -f - '+%F w%V %a %u' |
     awk '$4 == 1 { print $1 " " $2 "  " } { print $1 " " $2 " " $3 "  " }' >"$work/expected"
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
-LD_PRELOAD=$libfaketime FAKETIME_FMT=%s FAKETIME=@$start "$daylist" -n "$days" \
-    >"$work/actual" 2>"$work/err"
+bash "$(dirname "$0")/../pinned.sh" "@$start" "$daylist" -n "$days" >"$work/actual" 2>"$work/err"
 status=$?
 
 failed=0

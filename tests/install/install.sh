@@ -12,7 +12,7 @@ for file in bin/daylist share/man/man1/daylist.1 share/bash-completion/completio
 done
 [[ -x $prefix/bin/daylist ]] || { echo "bin/daylist is not executable"; exit 1; }
 
-out=$(TZ=UTC faketime @1798401600 "$prefix/bin/daylist" -n 2 -lang fi)
+out=$(TZ=UTC bash "$(dirname "$0")/../pinned.sh" @1798401600 "$prefix/bin/daylist" -n 2 -lang fi)
 expected=$'2026-12-27 w52 su  \n2026-12-28 w53  \n2026-12-28 w53 ma  '
 [[ $out == "$expected" ]] || { echo "installed program wrote: $out"; exit 1; }
 echo "installed and ran: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"

@@ -15,6 +15,7 @@ expected="./usr/bin/daylist ./usr/share/bash-completion/completions/daylist ./us
 dpkg-deb -f "$deb" Depends | grep -q 'libc6' || { echo "no computed dependencies"; exit 1; }
 
 dpkg-deb -x "$deb" "$work/root"
-out=$(TZ=UTC faketime @1798401600 "$work/root/usr/bin/daylist" -n 1 -week-headings=false)
+out=$(TZ=UTC bash "$(dirname "$0")/../pinned.sh" @1798401600 "$work/root/usr/bin/daylist" -n 1 \
+    -week-headings=false)
 [[ $out == "2026-12-27 w52 Sun  " ]] || { echo "packaged program wrote: $out"; exit 1; }
 echo "package $(basename "$deb") holds: $contents"
