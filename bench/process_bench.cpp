@@ -134,6 +134,12 @@ std::string fmt(const char* format, double value)
     return buffer;
 }
 
+// "median ratio (minimum ratio)"
+std::string ratioCell(const Pair& p)
+{
+    return fmt("%.2f", p.a / p.b) + fmt(" (%.2f)", p.minA / p.minB);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -159,7 +165,7 @@ int main(int argc, char** argv)
     const Pair startup = compare(defaultRun, floorRun, 400);
     row("start-up, default run, 400 runs (ms)", fmt("%.3f", startup.a * 1e3).c_str(),
         fmt("%.3f", startup.b * 1e3).c_str(),
-        (fmt("%.2f", startup.a / startup.b) + fmt(" (%.2f)", startup.minA / startup.minB)).c_str(),
+        ratioCell(startup).c_str(),
         "<= 1.25");
 
     // 2. Cost per line, whole process.
@@ -170,7 +176,7 @@ int main(int argc, char** argv)
         const Pair perLine = compare(many, floorMany, 15);
         const std::string what = std::string("-n 1000000, ") + zone + " (ns per day line)";
         row(what.c_str(), fmt("%.0f", perLine.a * 1e3).c_str(), fmt("%.0f", perLine.b * 1e3).c_str(),
-            (fmt("%.2f", perLine.a / perLine.b) + fmt(" (%.2f)", perLine.minA / perLine.minB)).c_str(),
+            ratioCell(perLine).c_str(),
             std::string(zone) == "UTC" ? "<= 1.6" : "report");
     }
 
@@ -181,15 +187,14 @@ int main(int argc, char** argv)
         const Pair perLine = compare(plain, floorMany, 15);
         row("-n 1000000 -week-headings=false, UTC (ns/line)", fmt("%.0f", perLine.a * 1e3).c_str(),
             fmt("%.0f", perLine.b * 1e3).c_str(),
-            (fmt("%.2f", perLine.a / perLine.b) + fmt(" (%.2f)", perLine.minA / perLine.minB)).c_str(),
+            ratioCell(perLine).c_str(),
             "for info");
         // The floor plus the C library's conversion of each instant, as a process.
         const Command converting{{floor, "-c", "1000000"}, {"TZ=UTC"}};
         const Pair conversion = compare(converting, floorMany, 15);
         row("floor + localtime_r, UTC (ns/line)", fmt("%.0f", conversion.a * 1e3).c_str(),
             fmt("%.0f", conversion.b * 1e3).c_str(),
-            (fmt("%.2f", conversion.a / conversion.b) +
-             fmt(" (%.2f)", conversion.minA / conversion.minB)).c_str(),
+            ratioCell(conversion).c_str(),
             "for info");
     }
 
@@ -223,7 +228,7 @@ int main(int argc, char** argv)
     std::remove((scratch + ".dates").c_str());
     row("default run against date -f, 300 runs (ms)", fmt("%.3f", versusDate.a * 1e3).c_str(),
         fmt("%.3f", versusDate.b * 1e3).c_str(),
-        (fmt("%.2f", versusDate.a / versusDate.b) + fmt(" (%.2f)", versusDate.minA / versusDate.minB)).c_str(),
+        ratioCell(versusDate).c_str(),
         "< 1");
     return 0;
 }
