@@ -1,8 +1,5 @@
 #include "day_list.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <limits>
 
 namespace {
@@ -85,22 +82,6 @@ bool toLocalDate(std::time_t instant, LocalDate& date)
     return true;
 }
 
-// Writes all of text, resuming after signals and partial writes; 0 or errno.
-int writeAll(int fd, const char* text, std::size_t length)
-{
-    while (length > 0) {
-        const ssize_t written = ::write(fd, text, length);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (written == 0) return EIO;  // no progress and no reason: give up rather than spin
-        text += written;
-        length -= static_cast<std::size_t>(written);
-    }
-    return 0;
-}
-
 }  // namespace
 
 const WeekdayNames& weekdaysFor(std::string_view lang)
@@ -153,13 +134,13 @@ DayListResult printDays(const Options& options, std::time_t start, int fd)
         if (!toLocalDate(day, date)) return {DayListStatus::dateOutOfRange, 0};
         const int w = isoWeek(date.year, date.yearDay, date.weekday);
         if (options.weekHeadings && date.weekday == 1) {
-            if (const int error = writeAll(fd, line, formatHeadingLine(line, date, w))) {
+            if (const int error = writeAll(fd, {line, formatHeadingLine(line, date, w)})) {
                 return {DayListStatus::writeFailed, error};
             }
         }
         const std::size_t length =
             formatDayLine(line, date, w, weekdays[static_cast<std::size_t>(date.weekday)]);
-        if (const int error = writeAll(fd, line, length)) return {DayListStatus::writeFailed, error};
+        if (const int error = writeAll(fd, {line, length})) return {DayListStatus::writeFailed, error};
     }
     return {};
 }

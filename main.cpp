@@ -2,8 +2,8 @@
 // ISO 8601 week number and the weekday name.
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "day_list.h"
@@ -13,9 +13,18 @@ namespace {
 
 void reportFailure(const std::string& message)
 {
-    const std::string line = message + "\n";
     // Nothing more can be done if standard error fails too; the status still tells.
-    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
+    [[maybe_unused]] const int ignored = writeAll(STDERR_FILENO, message + "\n");
+}
+
+// The current instant in whole seconds, rounded down. The C library's clock
+// holds every instant the system can, where a count of nanoseconds would
+// overflow past 2262 and rounding toward zero would move instants before 1970.
+std::time_t currentInstant()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);  // cannot fail for this clock
+    return now.tv_sec;
 }
 
 }  // namespace
@@ -23,8 +32,7 @@ void reportFailure(const std::string& message)
 int main(int argc, char** argv)
 {
     const Options options = parseOptions(argc, argv);
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    const DayListResult result = printDays(options, now, STDOUT_FILENO);
+    const DayListResult result = printDays(options, currentInstant(), STDOUT_FILENO);
     switch (result.status) {
     case DayListStatus::ok:
         return 0;

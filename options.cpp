@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,31 +24,43 @@ constexpr unsigned digitValue(char c)
     return 36;
 }
 
-// Underscores may only separate digits, or the base prefix from a digit.
-bool underscoresWellPlaced(std::string_view digits)
+// The digits of a magnitude and their base, once the prefix is taken off.
+struct Numeral {
+    unsigned base = 10;
+    std::string_view digits;
+    bool prefixed = false;  // a prefix (a leading 0 among them) stands before the digits
+};
+
+Numeral splitBasePrefix(std::string_view text)
 {
-    char saw = '^';  // ^ start, 0 digit or prefix, _ underscore, ! anything else
-    std::size_t i = 0;
-    bool hex = false;
-    if (digits.size() >= 2 && digits[0] == '0' &&
-        (lower(digits[1]) == 'b' || lower(digits[1]) == 'o' || lower(digits[1]) == 'x')) {
-        i = 2;
-        saw = '0';
-        hex = lower(digits[1]) == 'x';
-    }
-    for (; i < digits.size(); ++i) {
-        const char c = digits[i];
-        if ((c >= '0' && c <= '9') || (hex && lower(c) >= 'a' && lower(c) <= 'f')) {
-            saw = '0';
-        } else if (c == '_') {
-            if (saw != '0') return false;
-            saw = '_';
-        } else {
-            if (saw == '_') return false;
-            saw = '!';
+    if (text.size() < 2 || text[0] != '0') return {10, text, false};
+    if (text.size() >= 3) {
+        switch (lower(text[1])) {
+        case 'x': return {16, text.substr(2), true};
+        case 'o': return {8, text.substr(2), true};
+        case 'b': return {2, text.substr(2), true};
+        default: break;
         }
     }
-    return saw != '_';
+    return {8, text.substr(1), true};  // a leading 0 is itself a digit, so nothing may follow
+}
+
+// Digits of the base with single underscores between them, or between the
+// prefix and the first digit. A lone leading 0 is well formed: it is zero.
+bool wellFormed(const Numeral& numeral)
+{
+    bool afterDigit = numeral.prefixed;
+    for (const char c : numeral.digits) {
+        if (c == '_') {
+            if (!afterDigit) return false;
+            afterDigit = false;
+        } else if (digitValue(c) < numeral.base) {
+            afterDigit = true;
+        } else {
+            return false;
+        }
+    }
+    return afterDigit;
 }
 
 struct UnsignedParse {
@@ -55,42 +68,20 @@ struct UnsignedParse {
     std::string_view error;
 };
 
-// The magnitude after the sign. Overflow is reported as soon as it happens,
-// a bad digit as soon as it is met, misplaced underscores only at the end.
+// The magnitude after the sign. The whole text is checked before its value is
+// taken, so that a malformed text is a parse error however long it is.
 UnsignedParse parseMagnitude(std::string_view text)
 {
-    if (text.empty()) return {0, parseErrorReason};
-    std::string_view digits = text;
-    unsigned base = 10;
-    if (digits[0] == '0') {
-        if (digits.size() >= 3 && lower(digits[1]) == 'x') {
-            base = 16;
-            digits.remove_prefix(2);
-        } else if (digits.size() >= 3 && lower(digits[1]) == 'o') {
-            base = 8;
-            digits.remove_prefix(2);
-        } else if (digits.size() >= 3 && lower(digits[1]) == 'b') {
-            base = 2;
-            digits.remove_prefix(2);
-        } else {
-            base = 8;
-            digits.remove_prefix(1);
-        }
-    }
+    const Numeral numeral = splitBasePrefix(text);
+    if (!wellFormed(numeral)) return {0, parseErrorReason};
     constexpr std::uint64_t maxValue = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t value = 0;
-    bool underscores = false;
-    for (const char c : digits) {
-        if (c == '_') {
-            underscores = true;
-            continue;
-        }
+    for (const char c : numeral.digits) {
+        if (c == '_') continue;
         const unsigned d = digitValue(c);
-        if (d >= base) return {0, parseErrorReason};
-        if (value > (maxValue - d) / base) return {maxValue, rangeErrorReason};
-        value = value * base + d;
+        if (value > (maxValue - d) / numeral.base) return {maxValue, rangeErrorReason};
+        value = value * numeral.base + d;
     }
-    if (underscores && !underscoresWellPlaced(text)) return {0, parseErrorReason};
     return {value, {}};
 }
 
@@ -220,17 +211,26 @@ std::optional<std::string> storeValue(const OptionSpec& spec, std::string_view v
     return std::nullopt;
 }
 
-void writeAllIgnoringErrors(int fd, std::string_view text)
+}  // namespace
+
+int writeAll(int fd, std::string_view text)
 {
     while (!text.empty()) {
         const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;  // nowhere left to report to
-        text.remove_prefix(static_cast<std::size_t>(written));
+        if (written > 0) {
+            text.remove_prefix(static_cast<std::size_t>(written));
+            continue;
+        }
+        if (written == 0) return EIO;  // no progress and no reason: give up rather than spin
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return errno;
+        // A full pipe on a non-blocking descriptor: wait until it drains. An
+        // error or hang-up on the descriptor shows in the next write's errno.
+        pollfd ready{.fd = fd, .events = POLLOUT, .revents = 0};
+        if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return errno;
     }
+    return 0;
 }
-
-}  // namespace
 
 bool isPrintable(char32_t codePoint)
 {
@@ -365,7 +365,8 @@ std::string usageText(std::string_view programName)
 
 void printUsage(std::string_view programName)
 {
-    writeAllIgnoringErrors(STDERR_FILENO, usageText(programName));
+    // Nowhere is left to report a failure of standard error to.
+    [[maybe_unused]] const int ignored = writeAll(STDERR_FILENO, usageText(programName));
 }
 
 Options parseOptions(int argc, const char* const* argv)
@@ -383,7 +384,8 @@ Options parseOptions(int argc, const char* const* argv)
         printUsage(programName);
         std::exit(0);
     case ScanOutcome::error:
-        writeAllIgnoringErrors(STDERR_FILENO, result.message + "\n" + usageText(programName));
+        [[maybe_unused]] const int ignored =
+            writeAll(STDERR_FILENO, result.message + "\n" + usageText(programName));
         std::exit(2);
     }
     std::exit(2);

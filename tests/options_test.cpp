@@ -189,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"0o17", 15, {}}, IntegerCase{"0O17", 15, {}}, IntegerCase{"017", 15, {}},
         IntegerCase{"0b101", 5, {}}, IntegerCase{"0B101", 5, {}}, IntegerCase{"1_5", 15, {}},
         IntegerCase{"1_000_000", 1000000, {}}, IntegerCase{"0x_1e", 30, {}},
-        IntegerCase{"0_7", 7, {}}, IntegerCase{"0b_1_0", 2, {}},
+        IntegerCase{"0_7", 7, {}}, IntegerCase{"0b_1_0", 2, {}}, IntegerCase{"0x1_e", 30, {}},
+        IntegerCase{"0xa_b", 171, {}}, IntegerCase{"0x_a", 10, {}}, IntegerCase{"0XA_B", 171, {}},
+        IntegerCase{"0xa__b", 0, parseErrorReason}, IntegerCase{"0xa_", 0, parseErrorReason},
         IntegerCase{"9223372036854775807", int64Max, {}},
         IntegerCase{"-9223372036854775808", int64Min, {}},
         IntegerCase{"0x7fffffffffffffff", int64Max, {}},
@@ -201,8 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"18446744073709551616", 0, rangeErrorReason},
         IntegerCase{"99999999999999999999", 0, rangeErrorReason},
         IntegerCase{"0x10000000000000000", 0, rangeErrorReason},
-        // Overflow is found before a later bad character.
-        IntegerCase{"99999999999999999999x", 0, rangeErrorReason},
         IntegerCase{"00000000000000000000000001", 1, {}},
         IntegerCase{"", 0, parseErrorReason}, IntegerCase{"-", 0, parseErrorReason},
         IntegerCase{"+", 0, parseErrorReason}, IntegerCase{"+-1", 0, parseErrorReason},
@@ -216,6 +216,48 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"-_1", 0, parseErrorReason}, IntegerCase{" 1", 0, parseErrorReason},
         IntegerCase{"1 ", 0, parseErrorReason}, IntegerCase{"1.0", 0, parseErrorReason},
         IntegerCase{"1e3", 0, parseErrorReason}, IntegerCase{"\xd9\xa1", 0, parseErrorReason}),
+    [](const testing::TestParamInfo<IntegerCase>& row) {
+        return std::to_string(row.index) + "_" + caseName(row.param.text);
+    });
+
+// Texts too long for 64 bits: a flaw anywhere makes a parse error, whether it
+// stands before, among or after the digits where the value overflows; only a
+// well-formed text is out of range.
+const std::string binary2To64 = "0b1" + std::string(64, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Overflowing, IntegerSyntax,
+    testing::Values(
+        IntegerCase{"99999999999999999999", 0, rangeErrorReason},
+        IntegerCase{"-99999999999999999999", 0, rangeErrorReason},
+        IntegerCase{"+99_999_999_999_999_999_999", 0, rangeErrorReason},
+        IntegerCase{"99999999999999999999 ", 0, parseErrorReason},
+        IntegerCase{" 99999999999999999999", 0, parseErrorReason},
+        IntegerCase{"99999999999999999999x", 0, parseErrorReason},
+        IntegerCase{"-99999999999999999999x", 0, parseErrorReason},
+        IntegerCase{"_99999999999999999999", 0, parseErrorReason},
+        IntegerCase{"99999999999999999999_", 0, parseErrorReason},
+        IntegerCase{"-_99999999999999999999", 0, parseErrorReason},
+        IntegerCase{"9999999999x9999999999", 0, parseErrorReason},
+        IntegerCase{"9999999999__9999999999", 0, parseErrorReason},
+        IntegerCase{"9223372036854775808x", 0, parseErrorReason},
+        IntegerCase{"-9223372036854775809x", 0, parseErrorReason},
+        IntegerCase{"18446744073709551615x", 0, parseErrorReason},
+        IntegerCase{"18446744073709551616_", 0, parseErrorReason},
+        IntegerCase{"0x10000000000000000g", 0, parseErrorReason},
+        IntegerCase{"-0x10000000000000000", 0, rangeErrorReason},
+        IntegerCase{"0x_1_0000_0000_0000_0000", 0, rangeErrorReason},
+        IntegerCase{"0xg10000000000000000", 0, parseErrorReason},
+        IntegerCase{"0x100000000g00000000", 0, parseErrorReason},
+        IntegerCase{"02000000000000000000000", 0, rangeErrorReason},
+        IntegerCase{"-0o2000000000000000000000", 0, rangeErrorReason},
+        IntegerCase{"020000000000000000000008", 0, parseErrorReason},
+        IntegerCase{"0o2000000000000000000000_", 0, parseErrorReason},
+        IntegerCase{"09000000000000000000000", 0, parseErrorReason},
+        IntegerCase{binary2To64, 0, rangeErrorReason},
+        IntegerCase{"-" + binary2To64, 0, rangeErrorReason},
+        IntegerCase{binary2To64 + "2", 0, parseErrorReason},
+        IntegerCase{"0b2" + binary2To64.substr(2), 0, parseErrorReason}),
     [](const testing::TestParamInfo<IntegerCase>& row) {
         return std::to_string(row.index) + "_" + caseName(row.param.text);
     });
@@ -289,11 +331,16 @@ TEST(Printable, AsciiIsPrintableFromSpaceToTilde)
 TEST(Printable, FollowsUnicodeCategories)
 {
     for (const char32_t cp : {U'\u00e4', U'\u00c5', U'\u0301', U'\u0661', U'\u20ac', U'\u3042',
-                              U'\U0001F600', U'\U00020000', U'\uFFFD'}) {
+                              U'\U0001F600', U'\U00020000', U'\uFFFD',
+                              // added in Unicode 15.0 to 17.0
+                              U'\U0001FAE8', U'\u0897', U'\U0001CC00', U'\U00011F00',
+                              U'\U00031350', U'\U0002EBF0'}) {
         EXPECT_TRUE(isPrintable(cp)) << static_cast<unsigned>(cp);
     }
     for (const char32_t cp : {U'\u0085', U'\u00a0', U'\u00ad', U'\u2000', U'\u200b', U'\u2028',
-                              U'\u3000', U'\uFEFF', U'\uE000', U'\U0001FFFF', U'\U0010FFFF'}) {
+                              U'\u3000', U'\uFEFF', U'\uE000', U'\U0001FFFF', U'\U0010FFFF',
+                              // still unassigned in Unicode 17.0
+                              U'\u0378', U'\U0001FFFE'}) {
         EXPECT_FALSE(isPrintable(cp)) << static_cast<unsigned>(cp);
     }
     EXPECT_FALSE(isPrintable(0x110000));

@@ -1,10 +1,17 @@
 #!/bin/bash
-# Runs a command with the clock pinned at an instant, preloading libfaketime.
-# The instant is given, and read, as seconds since the epoch, so that no
+# SPDX-License-Identifier: MIT
+# Runs a command with the clock pinned at an instant, preloading libfaketime
+# after whatever LD_PRELOAD already holds. The clock starts there and runs on.
+# An instant given as @EPOCH is read as seconds since the epoch, so that no
 # time zone can shift it (faketime(1) turns its argument into local time).
-# usage: pinned.sh @EPOCH COMMAND [ARG...]
+# One given as "@YYYY-MM-DD HH:MM:SS" is a local time in the command's TZ: it
+# reaches instants before 1970, which the epoch form cannot write.
+# usage: pinned.sh @INSTANT COMMAND [ARG...]
 set -eu
-libfaketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+libraries=(/usr/lib/*/faketime/libfaketime.so.1)
 instant=$1
 shift
-exec env "LD_PRELOAD=$libfaketime" FAKETIME_FMT=%s "FAKETIME=$instant" "$@"
+format=()
+[[ $instant =~ ^@[0-9]+$ ]] && format=(FAKETIME_FMT=%s)
+exec env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD }${libraries[0]}" "${format[@]}" \
+    "FAKETIME=$instant" "$@"

@@ -1,0 +1,74 @@
+/* SPDX-License-Identifier: MIT
+ *
+ * A preloaded library that makes chosen calls of write(2) misbehave, so that
+ * tests can show how the program copes with what a real system does now and
+ * then. Active only where a test preloads it, and only for the calls named in
+ * WRITE_FAULTS: a comma-separated list of FD:CALL:ACTION, where CALL counts
+ * the write calls on descriptor FD from 1 and ACTION is one of
+ *   eintr   fail with EINTR, as if a signal came before anything was written
+ *   eagain  fail with EAGAIN, as a full non-blocking pipe does
+ *   short   write only the first half of the bytes (at least one)
+ *   zero    write nothing and return 0
+ *   enospc, eio, epipe, ebadf   fail with that error
+ * Every other call writes as usual.
+ */
+#define _GNU_SOURCE
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+enum { maxFds = 3 };
+static unsigned long calls[maxFds];
+
+static const struct {
+    const char *name;
+    int error;
+} errors[] = {
+    {"eintr", EINTR}, {"eagain", EAGAIN}, {"enospc", ENOSPC},
+    {"eio", EIO},     {"epipe", EPIPE},   {"ebadf", EBADF},
+};
+
+/* The action for this call, or NULL; the list is read anew each time, as the
+ * program may write before any constructor of ours would run. */
+static const char *actionFor(int fd, unsigned long call, size_t *length)
+{
+    const char *spec = getenv("WRITE_FAULTS");
+    while (spec != NULL && *spec != '\0') {
+        char *end;
+        const long specFd = strtol(spec, &end, 10);
+        if (*end != ':') return NULL;
+        const unsigned long specCall = strtoul(end + 1, &end, 10);
+        if (*end != ':') return NULL;
+        const char *action = end + 1;
+        const char *next = strchr(action, ',');
+        *length = next != NULL ? (size_t)(next - action) : strlen(action);
+        if (specFd == fd && specCall == call) return action;
+        spec = next != NULL ? next + 1 : NULL;
+    }
+    return NULL;
+}
+
+static int is(const char *action, size_t length, const char *name)
+{
+    return strlen(name) == length && strncmp(action, name, length) == 0;
+}
+
+ssize_t write(int fd, const void *data, size_t count)
+{
+    size_t length = 0;
+    const char *action = NULL;
+    if (fd >= 0 && fd < maxFds) action = actionFor(fd, ++calls[fd], &length);
+    if (action != NULL) {
+        if (is(action, length, "short")) count = count > 1 ? count / 2 : count;
+        if (is(action, length, "zero")) return 0;
+        for (size_t i = 0; i < sizeof errors / sizeof errors[0]; i++) {
+            if (is(action, length, errors[i].name)) {
+                errno = errors[i].error;
+                return -1;
+            }
+        }
+    }
+    return syscall(SYS_write, fd, data, count);
+}
