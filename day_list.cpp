@@ -117,6 +117,12 @@ std::size_t formatHeadingLine(char* out, const LocalDate& date, int week)
     return static_cast<std::size_t>(end - out);
 }
 
+std::optional<std::time_t> nextDay(std::time_t day)
+{
+    if (day > std::numeric_limits<std::time_t>::max() - secondsPerDay) return std::nullopt;
+    return day + secondsPerDay;
+}
+
 DayListResult printDays(const Options& options, std::time_t start, int fd)
 {
     const WeekdayNames& weekdays = weekdaysFor(options.lang);
@@ -125,10 +131,9 @@ DayListResult printDays(const Options& options, std::time_t start, int fd)
     char line[maxLineLength];
     for (std::int64_t i = 0; i < options.n; ++i) {
         if (i > 0) {
-            if (day > std::numeric_limits<std::time_t>::max() - secondsPerDay) {
-                return {DayListStatus::dateOutOfRange, 0};
-            }
-            day += secondsPerDay;
+            const std::optional<std::time_t> next = nextDay(day);
+            if (!next) return {DayListStatus::dateOutOfRange, 0};
+            day = *next;
         }
         LocalDate date;
         if (!toLocalDate(day, date)) return {DayListStatus::dateOutOfRange, 0};

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string_view>
 
 #include "options.h"
@@ -40,6 +41,9 @@ inline constexpr std::size_t maxLineLength = 64;
 // holds maxLineLength bytes, and return the length.
 std::size_t formatDayLine(char* out, const LocalDate& date, int week, std::string_view name);
 std::size_t formatHeadingLine(char* out, const LocalDate& date, int week);
+
+// The instant 24 hours after day, or nothing when time_t cannot hold it.
+std::optional<std::time_t> nextDay(std::time_t day);
 
 enum class DayListStatus { ok, writeFailed, dateOutOfRange };
 

@@ -243,6 +243,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "2026-12-28 w53  \n"
                  "2026-12-28 w53 ma  \n"
                  "2026-12-29 w53 ti  \n"},
+        // A whole week in each language, so that every name is seen.
+        WalkCase{"english_week", "UTC", sunday20261227At2000Utc, optionsOf(7, "en", false),
+                 "2026-12-27 w52 Sun  \n"
+                 "2026-12-28 w53 Mon  \n"
+                 "2026-12-29 w53 Tue  \n"
+                 "2026-12-30 w53 Wed  \n"
+                 "2026-12-31 w53 Thu  \n"
+                 "2027-01-01 w53 Fri  \n"
+                 "2027-01-02 w53 Sat  \n"},
+        WalkCase{"finnish_week", "UTC", sunday20261227At2000Utc, optionsOf(7, "fi", false),
+                 "2026-12-27 w52 su  \n"
+                 "2026-12-28 w53 ma  \n"
+                 "2026-12-29 w53 ti  \n"
+                 "2026-12-30 w53 ke  \n"
+                 "2026-12-31 w53 to  \n"
+                 "2027-01-01 w53 pe  \n"
+                 "2027-01-02 w53 la  \n"},
         WalkCase{"utc_headings_off", "UTC", sunday20261227At2000Utc, optionsOf(3, "en", false),
                  "2026-12-27 w52 Sun  \n"
                  "2026-12-28 w53 Mon  \n"
@@ -374,12 +391,26 @@ TEST(WalkFailure, NoWriteNoFailure)
     EXPECT_EQ(result.status, DayListStatus::ok);
 }
 
-TEST(WalkFailure, StopsBeforeTheInstantWouldOverflow)
+TEST(NextDay, StepsUpToTheLargestInstantAndNoFurther)
+{
+    constexpr std::time_t last = std::numeric_limits<std::time_t>::max();
+    constexpr std::time_t first = std::numeric_limits<std::time_t>::min();
+    EXPECT_EQ(nextDay(0), secondsPerDay);
+    EXPECT_EQ(nextDay(-secondsPerDay), 0);
+    EXPECT_EQ(nextDay(first), first + secondsPerDay);
+    EXPECT_EQ(nextDay(last - secondsPerDay), last);
+    EXPECT_EQ(nextDay(last - secondsPerDay + 1), std::nullopt);
+    EXPECT_EQ(nextDay(last), std::nullopt);
+}
+
+// The C library gives up on years beyond its int long before time_t ends.
+TEST(WalkFailure, StopsWhereTheLargestInstantsNoLongerConvert)
 {
     const TimeZone utc("UTC");
     constexpr std::time_t last = std::numeric_limits<std::time_t>::max();
     const Captured out = capture(optionsOf(3), last - secondsPerDay - 10);
     EXPECT_EQ(out.result.status, DayListStatus::dateOutOfRange);
+    EXPECT_EQ(out.text, "");
 }
 
 TEST(WalkFailure, StopsWhenTheDateNoLongerConverts)

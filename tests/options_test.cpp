@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"undefined", {"-x"}, "flag provided but not defined: -x"},
         ErrorCase{"case_sensitive", {"-N", "3"}, "flag provided but not defined: -N"},
         ErrorCase{"undefined_value_not_named", {"--x=5"}, "flag provided but not defined: -x"},
-        ErrorCase{"undefined_after_good", {"-n", "3", "-lang"}, "flag needs an argument: -lang"},
+        ErrorCase{"lang_needs_value_after_good", {"-n", "3", "-lang"}, "flag needs an argument: -lang"},
         ErrorCase{"three_hyphens", {"---n"}, "bad flag syntax: ---n"},
         ErrorCase{"empty_name_equals", {"-=5"}, "bad flag syntax: -=5"},
         ErrorCase{"two_hyphens_equals", {"--=5"}, "bad flag syntax: --=5"},
@@ -318,7 +318,33 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"overlong_three_bytes", "\xe0\x80\xaf", "\"\\xe0\\x80\\xaf\""},
         QuoteCase{"surrogate", "\xed\xa0\x80", "\"\\xed\\xa0\\x80\""},
         QuoteCase{"beyond_unicode", "\xf4\x90\x80\x80", "\"\\xf4\\x90\\x80\\x80\""},
-        QuoteCase{"invalid_then_valid", "\xe2\xe2\x82\xac", "\"\\xe2\xe2\x82\xac\""}),
+        QuoteCase{"invalid_then_valid", "\xe2\xe2\x82\xac", "\"\\xe2\xe2\x82\xac\""},
+        // UTF-8 at every limit: each length at its smallest and largest value
+        // and its overlong form just below, the surrogates' edges, the last code
+        // point, and the escape width on each side of U+0080 and U+10000.
+        QuoteCase{"last_x_escape", "\x1f", "\"\\x1f\""},
+        QuoteCase{"space_and_tilde", " ~", "\" ~\""},
+        QuoteCase{"last_one_byte", "\x7f", "\"\\u007f\""},
+        QuoteCase{"two_bytes_smallest_c1", "\xc2\x80", "\"\\u0080\""},
+        QuoteCase{"two_bytes_last_c1", "\xc2\x9f", "\"\\u009f\""},
+        QuoteCase{"two_bytes_first_printable", "\xc2\xa1", "\"\xc2\xa1\""},
+        QuoteCase{"two_bytes_overlong_c1", "\xc1\xbf", "\"\\xc1\\xbf\""},
+        QuoteCase{"two_bytes_overlong_c0", "\xc0\x80", "\"\\xc0\\x80\""},
+        QuoteCase{"two_bytes_largest", "\xdf\xbf", "\"\xdf\xbf\""},
+        QuoteCase{"three_bytes_smallest", "\xe0\xa0\x80", "\"\xe0\xa0\x80\""},
+        QuoteCase{"three_bytes_overlong", "\xe0\x9f\xbf", "\"\\xe0\\x9f\\xbf\""},
+        QuoteCase{"before_surrogates", "\xed\x9f\xbf", "\"\\ud7ff\""},
+        QuoteCase{"last_surrogate", "\xed\xbf\xbf", "\"\\xed\\xbf\\xbf\""},
+        QuoteCase{"after_surrogates", "\xee\x80\x80", "\"\\ue000\""},
+        QuoteCase{"three_bytes_largest", "\xef\xbf\xbf", "\"\\uffff\""},
+        QuoteCase{"four_bytes_smallest", "\xf0\x90\x80\x80", "\"\xf0\x90\x80\x80\""},
+        QuoteCase{"four_bytes_overlong", "\xf0\x8f\xbf\xbf", "\"\\xf0\\x8f\\xbf\\xbf\""},
+        QuoteCase{"first_eight_digit_escape", "\xf0\x90\x80\x8c", "\"\\U0001000c\""},
+        QuoteCase{"largest_code_point", "\xf4\x8f\xbf\xbf", "\"\\U0010ffff\""},
+        QuoteCase{"lead_byte_f5", "\xf5\x80\x80\x80", "\"\\xf5\\x80\\x80\\x80\""},
+        QuoteCase{"lone_lead_byte", "\xc2", "\"\\xc2\""},
+        QuoteCase{"lead_byte_then_ascii", "\xc2" "A", "\"\\xc2A\""},
+        QuoteCase{"four_bytes_truncated", "\xf0\x90\x80", "\"\\xf0\\x90\\x80\""}),
     [](const testing::TestParamInfo<QuoteCase>& row) { return row.param.name; });
 
 TEST(Printable, AsciiIsPrintableFromSpaceToTilde)
