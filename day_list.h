@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The day list: weekday tables, ISO 8601 week numbers, line formats and the
 // walk from day to day.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // daylist: writes one line per day, starting now, with the local date, the
 // ISO 8601 week number and the weekday name.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Command-line options: the option table, the argument scan, value parsing,
 // quoting for messages, and the usage text.
 #pragma once

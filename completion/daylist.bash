@@ -1,49 +1,56 @@
-# bash completion for daylist: option names with one or two hyphens, and the
-# values of -lang and -week-headings=.
+# SPDX-License-Identifier: MIT
+# bash completion for daylist: option names with one or two hyphens, the
+# values of -lang and -week-headings=, and file names after redirections.
+# Nothing is offered after "--" or the first operand: daylist reads no further.
 
 _daylist()
 {
-    # Words split at blanks only, so "-lang=" and "-week-headings=" stay whole
-    # whatever COMP_WORDBREAKS holds.
-    local line=${COMP_LINE:0:COMP_POINT}
-    local cur=${line##*[[:blank:]]}
-    local before=${line%"$cur"}
-    before=${before%"${before##*[![:blank:]]}"}
-    local prev=${before##*[[:blank:]]}
-    COMPREPLY=()
+    local cur prev words cword
+    # Words are not split at "=", so "-week-headings=f" stays one word.
+    _init_completion -n = || return
 
-    case $cur in
-    -*=*)
-        local name=${cur%%=*} value=${cur#*=} values
-        case ${name#-} in
-        -lang | lang) values="en fi" ;;
-        -week-headings | week-headings) values="true false" ;;
-        *) return 0 ;;
+    local i
+    for ((i = 1; i < cword; i++)); do
+        case ${words[i]} in
+        -n | --n | -lang | --lang) ((i++)) ;;  # the next word is the value
+        --) return ;;
+        -?*) ;;
+        *) return ;;  # "--", or an operand: the options have ended
         esac
-        local prefix=""
-        # With = a word break, bash completes only the part after it.
-        [[ $COMP_WORDBREAKS == *=* ]] || prefix=$name=
-        local v
-        for v in $(compgen -W "$values" -- "$value"); do
-            COMPREPLY+=("$prefix$v")
-        done
-        return 0
-        ;;
-    esac
+    done
 
     case $prev in
     -lang | --lang)
         mapfile -t COMPREPLY < <(compgen -W "en fi" -- "$cur")
-        return 0
+        return
         ;;
     -n | --n)
-        return 0
+        return
         ;;
     esac
 
-    if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "-n -lang -week-headings -help --n --lang --week-headings --help" -- "$cur")
-    fi
-    return 0
+    case $cur in
+    -*=*)
+        local name=${cur%%=*} values
+        case ${name#-} in
+        -lang | lang) values="en fi" ;;
+        -week-headings | week-headings) values="true false" ;;
+        *) return ;;
+        esac
+        local v prefix=$name=
+        # Where "=" breaks words, bash replaces only the part after it.
+        [[ $COMP_WORDBREAKS == *=* ]] && prefix=""
+        for v in $(compgen -W "$values" -- "${cur#*=}"); do
+            COMPREPLY+=("$prefix$v")
+        done
+        ;;
+    -*)
+        local options="-n -lang -week-headings -week-headings= -help"
+        options+=" --n --lang --week-headings --week-headings= --help"
+        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+        # After a NAME= form the value follows at once, not after a blank.
+        [[ " ${COMPREPLY[*]} " == *"= "* ]] && compopt -o nospace
+        ;;
+    esac
 }
 complete -F _daylist daylist

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "day_list.h"
 
 #include <gtest/gtest.h>

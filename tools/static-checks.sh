@@ -1,11 +1,12 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # clang-tidy (rules in .clang-tidy) and cppcheck over the program, its tests
 # and the fuzzer; any finding fails. Needs the compile databases of the
-# "default" and "fuzz" presets: cmake --preset default && cmake --preset fuzz
+# "test" and "fuzz" presets: cmake --preset test && cmake --preset fuzz
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-clang-tidy --quiet -p build main.cpp options.cpp day_list.cpp tests/*.cpp
+clang-tidy --quiet -p build-test main.cpp options.cpp day_list.cpp tests/*.cpp
 clang-tidy --quiet -p build-fuzz tests/fuzz/scan_fuzzer.cpp
 
 # useStlAlgorithm is a taste, not a fault: the plain loops read better here.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Runs daylist as a user does and compares its exit status and both of its
 # streams, byte for byte, with what is expected.
 #

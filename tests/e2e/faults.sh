@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # daylist in failing surroundings and under hostile input, as one table. Each
 # row runs a shell command against the built program and checks the exit status (128 + N for a run ended by signal N), what
 # reached standard output and standard error, and that the run ended within
@@ -13,7 +14,8 @@ export TZ=UTC
 # the preloaded clock library opens a descriptor of its own, which would take
 # the place of a closed standard output.
 # The instant: 2026-12-27 23:00 UTC, already Monday 28 December in Helsinki.
-export pin="bash $(cd "$(dirname "$0")/.." && pwd)/pinned.sh @1798412400"
+tests=$(cd "$(dirname "$0")/.." && pwd)
+export pin="bash $tests/pinned.sh @1798412400"
 
 # Expected standard output, with \n for each line feed.
 readonly sunday='2026-12-27 w52 Sun  \n'
@@ -21,6 +23,7 @@ readonly monday='2026-12-28 w53  \n2026-12-28 w53 Mon  \n'
 readonly max=9223372036854775807 min=-9223372036854775808
 # One argument of 100,000 bytes (the kernel takes at most 128 KiB in one),
 # and a message about it shown as its start, its end and its length.
+# shellcheck disable=SC2016  # expanded where the row's command runs
 readonly long='"$(head -c 100000 /dev/zero | tr "\\0" 0)"'
 readonly summary="awk '{ print substr(\$0, 1, 20) \"...\" substr(\$0, length(\$0) - 32) \" \" length(\$0) }'"
 

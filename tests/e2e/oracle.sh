@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
 # Compares a long run of daylist, in one time zone, with the same days worked
 # out independently by date(1): one instant per line, 86,400 seconds apart.
 #

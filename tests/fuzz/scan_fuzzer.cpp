@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Coverage-guided fuzzing of the argument scan and the value parsers. The
 // input is an argument vector, its arguments separated by NUL bytes. Besides
 // crashes and sanitizer reports, a broken property aborts the run.

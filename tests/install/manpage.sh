@@ -1,24 +1,28 @@
 #!/bin/bash
-# The manual page lints clean, and its OPTIONS section names exactly the
-# options the program's usage text lists (plus the help request).
-# usage: manpage.sh MANPAGE DAYLIST
+# SPDX-License-Identifier: MIT
+# The manual page lints clean, carries the project's version, and its OPTIONS
+# section names exactly the options the program's usage text lists (plus the
+# help request).
+# usage: manpage.sh MANPAGE DAYLIST VERSION
 set -euo pipefail
-page=$1 daylist=$2
+page=$1 daylist=$2 version=$3
 
 warnings=$(groff -man -ww -z "$page" 2>&1)
 [[ -z $warnings ]] || { echo "groff: $warnings"; exit 1; }
-if command -v mandoc >/dev/null; then
-    mandoc -T lint -W warning "$page"
-fi
+mandoc -T lint -W warning "$page"
+grep -q "^\.TH DAYLIST 1 [0-9-]* \"daylist $version\" " "$page" ||
+    { echo "no .TH line with version $version: $(grep '^\.TH' "$page")"; exit 1; }
 
 # The first word of each tagged paragraph in OPTIONS, without hyphens.
 documented=$(awk '/^\.SH /{ inside = ($2 == "OPTIONS") } inside && tagged { print $2 } { tagged = /^\.TP/ }' "$page" |
     sed 's/\\-/-/g; s/^-*//; s/[[^=].*//' | sort | tr '\n' ' ')
-accepted=$("$daylist" -h 2>&1 | sed -n 's/^  -\([^ ]*\).*/\1/p' | sort | tr '\n' ' ')
-expected=$(printf '%s\n' $accepted h | sort | tr '\n' ' ')
-if [[ $documented != "$expected" ]]; then
+accepted=$({ "$daylist" -h 2>&1 | sed -n 's/^  -\([^ ]*\).*/\1/p'; echo h; } | sort | tr '\n' ' ')
+if [[ $documented != "$accepted" ]]; then
     echo "manual documents: $documented"
-    echo "program accepts:  $expected"
+    echo "program accepts:  $accepted"
     exit 1
 fi
+for section in SYNOPSIS FILES "SEE ALSO" STANDARDS CAVEATS; do
+    grep -q "^\.SH $section\$" "$page" || { echo "no $section section"; exit 1; }
+done
 echo "manual lints clean and documents: $documented"

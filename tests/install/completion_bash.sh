@@ -1,0 +1,101 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The installed bash completion, found by bash-completion's own loader, offers
+# the option names, the values of -lang and -week-headings=, file names after
+# a redirection, and nothing once the options have ended.
+# usage: completion_bash.sh PREFIX
+set -uo pipefail
+prefix=$1
+# shellcheck source=/dev/null
+source /usr/share/bash-completion/bash_completion
+export XDG_DATA_DIRS=$prefix/share
+__load_completion daylist || { echo "bash-completion's loader found no completion"; exit 1; }
+
+failures=0
+registered=$(complete -p daylist)
+if [[ $registered != "complete -F _daylist daylist" ]]; then
+    echo "registered as: $registered"
+    failures=1
+fi
+
+# Outside a real completion compopt cannot run; this records what was asked.
+# shellcheck disable=SC2317  # called by the completion function
+compopt() {
+    local IFS=' '
+    asked+=${asked:+ }$*
+}
+
+# Splits COMP_LINE into COMP_WORDS as bash does: at blanks, with each run of
+# the other word-break characters a word of its own.
+split_words() {
+    local line=$1 breaks=${COMP_WORDBREAKS//[[:space:]]/}
+    COMP_WORDS=()
+    while [[ -n $line ]]; do
+        line=${line#"${line%%[![:space:]]*}"}
+        [[ -z $line ]] && break
+        local word=""
+        if [[ -n $breaks && $line == ["$breaks"]* ]]; then
+            while [[ -n $line && $line == ["$breaks"]* ]]; do word+=${line:0:1}; line=${line:1}; done
+        else
+            while [[ -n $line && $line != [[:space:]]* && ( -z $breaks || $line != ["$breaks"]* ) ]]; do
+                word+=${line:0:1}
+                line=${line:1}
+            done
+        fi
+        COMP_WORDS+=("$word")
+    done
+    [[ $1 == *[[:space:]] ]] && COMP_WORDS+=("")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+}
+
+# expect LINE REPLIES [OPTIONS]: completing at the end of LINE gives REPLIES
+# and asks compopt for OPTIONS.
+expect() {
+    COMP_LINE="daylist $1"
+    COMP_POINT=${#COMP_LINE}
+    split_words "$COMP_LINE"
+    COMPREPLY=()
+    asked=""
+    _daylist daylist "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    if [[ "${COMPREPLY[*]}" != "$2" || $asked != "${3:-}" ]]; then
+        echo "daylist $1<TAB>: got [${COMPREPLY[*]}]${asked:+ with compopt$asked}, expected [$2]${3:+ with compopt $3}"
+        failures=1
+    fi
+}
+
+COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
+expect "-la" "-lang"
+expect "--la" "--lang"
+expect "-lang " "en fi"
+expect "--lang f" "fi"
+expect "-week-headings=" "true false"
+expect "--week-headings=" "true false"
+expect "--week-headings=f" "false"
+expect "-lang=" "en fi"
+expect "-n 3 -w" "-week-headings -week-headings=" "-o nospace"
+expect "-n 3 -week-headings=" "true false"
+expect "-week-headings" "-week-headings -week-headings=" "-o nospace"
+expect "-n " ""
+expect "-" "-n -lang -week-headings -week-headings= -help --n --lang --week-headings --week-headings= --help" \
+    "-o nospace"
+expect "--w" "--week-headings --week-headings=" "-o nospace"
+expect "-h" "-help"
+# Nothing once the options have ended: after "--", or after an operand.
+expect "-- -" ""
+expect "-n 3 -- -l" ""
+expect "7 -" ""
+expect "-lang fi x -" ""
+# A value of -n or -lang that looks like an operand does not end the options.
+expect "-lang xx -w" "-week-headings -week-headings=" "-o nospace"
+# File names where the shell expects them.
+expect "> $prefix/sh" "$prefix/share" "-o filenames"
+expect "-n 3 >$prefix/sh" "$prefix/share" "-o filenames"
+# Where "=" does not break words, the whole word is completed, with no space
+# after a form that ends in "=".
+COMP_WORDBREAKS=$' \t\n'
+expect "--week-headings=t" "--week-headings=true"
+expect "-week-headings=" "-week-headings=true -week-headings=false"
+expect "-week-headings" "-week-headings -week-headings=" "-o nospace"
+COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
+[[ $failures == 0 ]] && echo "bash completes daylist as expected"
+exit $failures

@@ -1,0 +1,59 @@
+#!/usr/bin/env zsh
+# SPDX-License-Identifier: MIT
+# The installed zsh completion, through zsh's own completion system: a shell
+# on a pseudo-terminal loads it with compinit, a TAB is typed, and every match
+# the completion adds is captured.
+# usage: completion_zsh.zsh PREFIX
+emulate -L zsh
+setopt err_return no_unset
+prefix=$1
+zmodload zsh/zpty
+
+# matches LINE: prints the matches, one a line, that TAB at the end of LINE offers.
+matches() {
+    local line=$1 out= chunk
+    zpty -b capture zsh -f -i
+    zpty -w capture "PROMPT= RPROMPT=; fpath=(${(q)prefix}/share/zsh/vendor-completions \$fpath)"
+    zpty -w capture 'autoload -Uz compinit && compinit -u -D; unsetopt beep; bindkey "^I" complete-word'
+    zpty -w capture 'zstyle ":completion:*" list-prompt ""; zstyle ":completion:*" select-prompt ""'
+    # Every match, with its description where one is given, goes to the
+    # terminal between two markers; the shell ends when the completion does.
+    zpty -w capture 'compadd() {
+        if [[ ${(j: :)@[1,(i)(-|--)]} == *-[OAD]* ]]; then builtin compadd "$@"; return; fi
+        local -a hits; builtin compadd -A hits "$@"; builtin compadd "$@"
+        local hit; for hit in $hits; do print -r -- "MATCH:$hit"; done
+    }'
+    # The markers are split in the commands, so that their echo holds neither.
+    zpty -w capture 'began() { print -r -- "BEG""IN" }; ended() { print -r -- "EN""DED"; exit }'
+    zpty -w capture 'compprefuncs=( began ); comppostfuncs=( ended )'
+    zpty -n -w capture "$line"$'\t'
+    local i
+    for i in {1..250}; do  # five seconds at the most
+        if zpty -r -t capture chunk; then out+=$chunk; else sleep 0.02; fi
+        [[ $out == *ENDED* ]] && break
+    done
+    zpty -d capture
+    out=${out//$'\r'/}
+    out=${out#*BEGIN}
+    print -r -- ${(F)${(M)${(f)out}:#MATCH:*}#MATCH:}
+}
+
+failures=0
+expect() {  # expect LINE MATCHES: TAB at the end of LINE offers exactly MATCHES (sorted)
+    local got=${(j: :)${(o)${(f)"$(matches $1)"}}}
+    if [[ $got != $2 ]]; then
+        print -r -- "$1<TAB>: got [$got], expected [$2]"
+        failures=1
+    fi
+}
+
+expect 'daylist -la' '-lang'
+expect 'daylist --la' '--lang'
+expect 'daylist -lang ' 'en fi'
+expect 'daylist -n 3 -w' '-week-headings'
+expect 'daylist -week-headings=' 'false true'
+expect 'daylist -h' '-h -help'
+expect 'daylist -- -' ''
+expect 'daylist 7 -' ''
+(( failures == 0 )) && print "zsh completes daylist as expected"
+exit $failures
