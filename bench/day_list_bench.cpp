@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-process cost of the day walk: 3,650 days from a fixed instant to
 // /dev/null, beside the bare floor (the same number of 21-byte writes) and
 // the floor plus the C library's conversion of each day's instant, which is

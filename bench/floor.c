@@ -1,10 +1,15 @@
-/* The cheapest program doing daylist's job: fixed lines, one write each.
+// SPDX-License-Identifier: MIT
+/* The floors daylist's timings are set beside.
  *
- *   floor          the 35 lines of a 30-day run that starts on a Monday
- *   floor K        the first K of them (K at most 35)
- *   floor -r N     N copies of one 21-byte day line
- *   floor -c N     the same, converting each day's instant with localtime_r
- *                  first: the floor of what daylist itself controls
+ *   floor          the 35 lines of a 30-day run that starts on a Monday,
+ *                  fixed, one write each: the cheapest program with the
+ *                  same output
+ *   floor -r N     N fixed 21-byte day lines, and a heading line before
+ *                  every seventh, as a run of -n N writes
+ *   floor -c N     the least a correct day list of N days does: reads the
+ *                  clock once, converts each day's instant with localtime_r,
+ *                  forms the line from it (ISO week, weekday name, a heading
+ *                  on Mondays) and writes each line; no option scan
  */
 #include <stdlib.h>
 #include <string.h>
@@ -25,29 +30,73 @@ static const char *const lines[] = {
     "2027-01-23 w03 Sat  \n", "2027-01-24 w03 Sun  \n", "2027-01-25 w04  \n",
     "2027-01-25 w04 Mon  \n", "2027-01-26 w04 Tue  \n",
 };
+static const char names[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+static int leap(long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+static char *two(char *out, int value)
+{
+    out[0] = (char)('0' + value / 10);
+    out[1] = (char)('0' + value % 10);
+    return out + 2;
+}
+
+/* "YYYY-MM-DD wWW" of a four-digit year; returns the end. */
+static char *dateAndWeek(char *out, const struct tm *t)
+{
+    const long year = t->tm_year + 1900L;
+    int thursday = t->tm_yday - (t->tm_wday + 6) % 7 + 3;
+    if (thursday < 0)
+        thursday += leap(year - 1) ? 366 : 365;
+    else if (thursday >= (leap(year) ? 366 : 365))
+        thursday -= leap(year) ? 366 : 365;
+    out = two(out, (int)(year / 100));
+    out = two(out, (int)(year % 100));
+    *out++ = '-';
+    out = two(out, t->tm_mon + 1);
+    *out++ = '-';
+    out = two(out, t->tm_mday);
+    *out++ = ' ';
+    *out++ = 'w';
+    return two(out, thursday / 7 + 1);
+}
+
+static int converting(long n)
+{
+    time_t day = time(NULL);
+    tzset();
+    char line[32];
+    for (long i = 0; i < n; i++, day += 86400) {
+        struct tm t;
+        if (localtime_r(&day, &t) == NULL)
+            return 1;
+        char *end = dateAndWeek(line, &t);
+        if (t.tm_wday == 1) {
+            memcpy(end, "  \n", 3);
+            if (write(1, line, (size_t)(end + 3 - line)) < 0)
+                return 1;
+        }
+        *end++ = ' ';
+        memcpy(end, names[t.tm_wday], 3);
+        memcpy(end + 3, "  \n", 3);
+        if (write(1, line, (size_t)(end + 6 - line)) < 0)
+            return 1;
+    }
+    return 0;
+}
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && strcmp(argv[1], "-c") == 0)
+        return converting(atol(argv[2]));
     if (argc == 3 && strcmp(argv[1], "-r") == 0) {
-        long n = atol(argv[2]);
+        const long n = atol(argv[2]);
         for (long i = 0; i < n; i++)
-            if (write(1, lines[1], 21) < 0)
+            if ((i % 7 == 1 && write(1, lines[0], 17) < 0) || write(1, lines[1], 21) < 0)
                 return 1;
         return 0;
     }
-    if (argc == 3 && strcmp(argv[1], "-c") == 0) {
-        long n = atol(argv[2]);
-        time_t day = time(NULL);
-        tzset();
-        for (long i = 0; i < n; i++, day += 86400) {
-            struct tm fields;
-            if (localtime_r(&day, &fields) == NULL || write(1, lines[1], 21) < 0)
-                return 1;
-        }
-        return 0;
-    }
-    int count = argc > 1 ? atoi(argv[1]) : 35;
-    for (int i = 0; i < count && i < 35; i++)
+    for (int i = 0; i < 35; i++)
         if (write(1, lines[i], strlen(lines[i])) < 0)
             return 1;
     return 0;

@@ -1,12 +1,64 @@
 #!/bin/bash
-# Builds daylist and its benchmarks in Release mode and prints their tables.
-# Every figure is a ratio against a floor measured in the same run.
+# SPDX-License-Identifier: MIT
+# Builds daylist and its benchmarks in Release mode and prints their tables:
+# whole-process times from hyperfine, each set beside two floors timed in the
+# same call (bench/floor.c), peak memory from GNU time, writes per line from
+# strace, and the in-process walk from Google Benchmark. Installs hyperfine,
+# jq, GNU time and strace from Debian's archive when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+missing=()
+for tool in hyperfine:hyperfine jq:jq /usr/bin/time:time strace:strace; do
+    command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
+done
+if ((${#missing[@]} > 0)); then
+    sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
+daylist=$PWD/build-bench/daylist floor=$PWD/build-bench/bench/floor
+json=$PWD/build-bench/hyperfine  # kept for a closer look
+mkdir -p "$json"
+
+# time NAME RUNS DAYS: daylist, the write floor and the converting floor in
+# one hyperfine call, so that a noisy machine slows all three alike.
+time_three() {
+    local name=$1 runs=$2 days=$3 args=() write_floor=("$floor")
+    if [[ $days != default ]]; then
+        args=(-n "$days")
+        write_floor=("$floor" -r "$days")
+    fi
+    hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$json/$name.json" \
+        -n daylist "$daylist ${args[*]}" -n "write floor" "${write_floor[*]}" \
+        -n "converting floor" "$floor -c ${days/default/30}" >/dev/null 2>&1
+}
+TZ=UTC time_three startup 1000 default
+TZ=UTC time_three utc 15 1000000
+TZ=Europe/Helsinki time_three helsinki 10 1000000
+
+peak() {  # peak DAYS: the least peak resident size of five runs, in KiB
+    local least=""
+    for _ in 1 2 3 4 5; do
+        local kib
+        kib=$(TZ=UTC /usr/bin/time -f %M "$daylist" -n "$1" 2>&1 >/dev/null)
+        [[ -z $least || $kib -lt $least ]] && least=$kib
+    done
+    echo "$least"
+}
+lines=$(TZ=UTC "$daylist" -n 1000 | wc -l)
+writes=$(TZ=UTC strace -c -e trace=write -o /dev/stderr "$daylist" -n 1000 2>&1 >/dev/null |
+    awk '$NF == "write" { print $4 }')
+
 echo "## Whole process"
-build-bench/bench/process_bench "$PWD/build-bench/daylist" "$PWD/build-bench/bench/floor"
+echo
+bash bench/ratios.sh "$json" "$(peak 10)" "$(peak 1000000)" "$writes" "$lines"
 echo
 echo "## In process"
-build-bench/bench/day_list_bench --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true
+echo
+build-bench/bench/day_list_bench --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
+    2>/dev/null | sed -n '/^3,650 days/,$p'
