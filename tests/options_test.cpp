@@ -397,7 +397,11 @@ TEST(OptionTable, DefaultTextsMatchTheRecordsDefaults)
     const Options defaults;
     for (const OptionSpec& spec : optionTable) {
         Options parsed;
-        const std::string arg = "-" + std::string(spec.name) + "=" + std::string(spec.defaultText);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on the chain of operator+.
+        std::string arg = "-";
+        arg += spec.name;
+        arg += '=';
+        arg += spec.defaultText;
         ScanResult result = scanOptions({"-n=1", "-lang=x", "-week-headings=false", arg});
         ASSERT_EQ(result.outcome, ScanOutcome::options) << arg;
         if (spec.integerField != nullptr) {
