@@ -4,7 +4,8 @@
 # whole-process times from hyperfine, each set beside two floors timed in the
 # same call (bench/floor.c), peak memory from GNU time, writes per line from
 # strace, and the in-process walk from Google Benchmark. Installs hyperfine,
-# jq, GNU time and strace from Debian's archive when they are missing.
+# jq, GNU time, strace and Google Benchmark from Debian's archive when they
+# are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,7 @@ missing=()
 for tool in hyperfine:hyperfine jq:jq /usr/bin/time:time strace:strace; do
     command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
 done
+[[ -f /usr/include/benchmark/benchmark.h ]] || missing+=(libbenchmark-dev)
 if ((${#missing[@]} > 0)); then
     sudo=()
     ((EUID == 0)) || sudo=(sudo)
