@@ -9,17 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-missing=()
-for tool in hyperfine:hyperfine jq:jq /usr/bin/time:time strace:strace; do
-    command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
-done
-[[ -f /usr/include/benchmark/benchmark.h ]] || missing+=(libbenchmark-dev)
-if ((${#missing[@]} > 0)); then
-    sudo=()
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-fi
+bash tools/install-deps.sh bench
 
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
@@ -27,7 +17,7 @@ daylist=$PWD/build-bench/daylist floor=$PWD/build-bench/bench/floor
 json=$PWD/build-bench/hyperfine  # kept for a closer look
 mkdir -p "$json"
 
-# time NAME RUNS DAYS: daylist, the write floor and the converting floor in
+# time_three NAME RUNS DAYS: daylist, the write floor and the converting floor in
 # one hyperfine call, so that a noisy machine slows all three alike.
 time_three() {
     local name=$1 runs=$2 days=$3 args=() write_floor=("$floor")
