@@ -169,6 +169,10 @@ TEST(LineFormat, PadsSmallFieldsAndWritesEveryDigitOfLargeYears)
               "12345-06-07 w23  \n");
     EXPECT_EQ(std::string(line, formatHeadingLine(line, LocalDate{-44, 3, 15, 0, 1}, 11)),
               "-0044-03-15 w11  \n");
+    EXPECT_EQ(std::string(line, formatHeadingLine(line, LocalDate{0, 1, 3, 2, 1}, 1)),
+              "0000-01-03 w01  \n");
+    EXPECT_EQ(std::string(line, formatHeadingLine(line, LocalDate{-1, 1, 4, 3, 1}, 1)),
+              "-0001-01-04 w01  \n");
     const LocalDate widest{std::numeric_limits<std::int64_t>::min(), 12, 31, 0, 3};
     const std::size_t length = formatDayLine(line, widest, 53, "Wed");
     EXPECT_LE(length, maxLineLength);
