@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"0_7", 7, {}}, IntegerCase{"0b_1_0", 2, {}}, IntegerCase{"0x1_e", 30, {}},
         IntegerCase{"0xa_b", 171, {}}, IntegerCase{"0x_a", 10, {}}, IntegerCase{"0XA_B", 171, {}},
         IntegerCase{"0xa__b", 0, parseErrorReason}, IntegerCase{"0xa_", 0, parseErrorReason},
+        IntegerCase{"0x1", 1, {}}, IntegerCase{"0o7", 7, {}}, IntegerCase{"0b1", 1, {}},
+        IntegerCase{"-0b1", -1, {}}, IntegerCase{"0XF", 15, {}}, IntegerCase{"0xZ", 0, parseErrorReason},
         IntegerCase{"9223372036854775807", int64Max, {}},
         IntegerCase{"-9223372036854775808", int64Min, {}},
         IntegerCase{"0x7fffffffffffffff", int64Max, {}},
