@@ -194,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"0xa_b", 171, {}}, IntegerCase{"0x_a", 10, {}}, IntegerCase{"0XA_B", 171, {}},
         IntegerCase{"0xa__b", 0, parseErrorReason}, IntegerCase{"0xa_", 0, parseErrorReason},
         IntegerCase{"0x1", 1, {}}, IntegerCase{"0o7", 7, {}}, IntegerCase{"0b1", 1, {}},
+        IntegerCase{"0o_7", 7, {}}, IntegerCase{"0O_1_7", 15, {}},
         IntegerCase{"-0b1", -1, {}}, IntegerCase{"0XF", 15, {}}, IntegerCase{"0xZ", 0, parseErrorReason},
         IntegerCase{"9223372036854775807", int64Max, {}},
         IntegerCase{"-9223372036854775808", int64Min, {}},
@@ -347,7 +348,11 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"lead_byte_f5", "\xf5\x80\x80\x80", "\"\\xf5\\x80\\x80\\x80\""},
         QuoteCase{"lone_lead_byte", "\xc2", "\"\\xc2\""},
         QuoteCase{"lead_byte_then_ascii", "\xc2" "A", "\"\\xc2A\""},
-        QuoteCase{"four_bytes_truncated", "\xf0\x90\x80", "\"\\xf0\\x90\\x80\""}),
+        QuoteCase{"four_bytes_truncated", "\xf0\x90\x80", "\"\\xf0\\x90\\x80\""},
+        // Bytes that start no sequence, before three that would continue one.
+        QuoteCase{"continuation_as_lead", "\x80\x90\x80\x80", "\"\\x80\\x90\\x80\\x80\""},
+        QuoteCase{"lead_byte_f8", "\xf8\x90\x80\x80", "\"\\xf8\\x90\\x80\\x80\""},
+        QuoteCase{"lead_byte_c1_long", "\xc1\x90\x80\x80", "\"\\xc1\\x90\\x80\\x80\""}),
     [](const testing::TestParamInfo<QuoteCase>& row) { return row.param.name; });
 
 TEST(Printable, AsciiIsPrintableFromSpaceToTilde)
