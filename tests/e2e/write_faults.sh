@@ -47,12 +47,15 @@ for k in 1 2 3 4; do
     check "interrupted write $k is retried" 0 "$all" "" "1:$k:eintr" -n 3
     check "short write $k is finished" 0 "$all" "" "1:$k:short" -n 3
     check "full pipe at write $k is waited on" 0 "$all" "" "1:$k:eagain" -n 3
+    check "interrupted wait at write $k" 0 "$all" "" "1:$k:eagain-eintr" -n 3
     # A failure at write k: the k-1 lines before it, one message, status 1.
     first $((k - 1))
     check "failed write $k stops the run" 1 "$prefix" \
         "write error: No space left on device"$'\n' "1:$k:enospc" -n 3
     check "write $k without progress stops" 1 "$prefix" \
         "write error: Input/output error"$'\n' "1:$k:zero" -n 3
+    check "failed wait at write $k stops" 1 "$prefix" \
+        "write error: Cannot allocate memory"$'\n' "1:$k:eagain-enomem" -n 3
 done
 check "a fault after the last write" 0 "$all" "" "1:5:enospc" -n 3
 check "the first failure is the one told" 1 "" "write error: Broken pipe"$'\n' \

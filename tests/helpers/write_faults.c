@@ -10,10 +10,13 @@
  *   short   write only the first half of the bytes (at least one)
  *   zero    write nothing and return 0
  *   enospc, eio, epipe, ebadf   fail with that error
- * Every other call writes as usual.
+ *   eagain-eintr, eagain-enomem fail with EAGAIN, and make the next poll(2)
+ *           fail with EINTR or ENOMEM
+ * Every other call writes, and every other poll waits, as usual.
  */
 #define _GNU_SOURCE
 #include <errno.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/syscall.h>
@@ -21,6 +24,7 @@
 
 enum { maxFds = 3 };
 static unsigned long calls[maxFds];
+static int nextPollError; /* 0, or the errno the next poll fails with */
 
 static const struct {
     const char *name;
@@ -63,6 +67,11 @@ ssize_t write(int fd, const void *data, size_t count)
     if (action != NULL) {
         if (is(action, length, "short")) count = count > 1 ? count / 2 : count;
         if (is(action, length, "zero")) return 0;
+        if (is(action, length, "eagain-eintr") || is(action, length, "eagain-enomem")) {
+            nextPollError = is(action, length, "eagain-eintr") ? EINTR : ENOMEM;
+            errno = EAGAIN;
+            return -1;
+        }
         for (size_t i = 0; i < sizeof errors / sizeof errors[0]; i++) {
             if (is(action, length, errors[i].name)) {
                 errno = errors[i].error;
@@ -71,4 +80,14 @@ ssize_t write(int fd, const void *data, size_t count)
         }
     }
     return syscall(SYS_write, fd, data, count);
+}
+
+int poll(struct pollfd *fds, nfds_t count, int timeout)
+{
+    if (nextPollError != 0) {
+        errno = nextPollError;
+        nextPollError = 0;
+        return -1;
+    }
+    return (int)syscall(SYS_poll, fds, count, timeout);
 }
