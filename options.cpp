@@ -336,10 +336,10 @@ ScanResult scanOptions(const std::vector<std::string_view>& args)
     return result;
 }
 
-std::string usageText(std::string_view programName)
+std::string usageText(std::string_view programName, std::span<const OptionSpec> options)
 {
     std::vector<const OptionSpec*> sorted;
-    for (const OptionSpec& spec : optionTable) sorted.push_back(&spec);
+    for (const OptionSpec& spec : options) sorted.push_back(&spec);
     std::sort(sorted.begin(), sorted.end(),
               [](const OptionSpec* a, const OptionSpec* b) { return a->name < b->name; });
 

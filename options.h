@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,7 +75,10 @@ std::string quote(std::string_view text);
 // Scans the arguments that follow the program name. Pure: no output, no exit.
 ScanResult scanOptions(const std::vector<std::string_view>& args);
 
-std::string usageText(std::string_view programName);
+// The usage text for the program's options, or for any table given (tests
+// give tables that reach the rules the program's own table does not).
+std::string usageText(std::string_view programName,
+                      std::span<const OptionSpec> options = optionTable);
 
 // Writes all of text to fd: resumes after signals and short writes, and waits
 // while a non-blocking descriptor is full. Returns 0, or the errno of the failure.

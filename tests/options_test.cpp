@@ -394,6 +394,34 @@ TEST(Usage, IsExactlyTheseLines)
               "    \tprint headings for each week (default true)\n");
 }
 
+// The rules for tables other than the program's: a tab after a start of at
+// most four bytes, no default shown where it is the kind's zero value.
+TEST(Usage, FollowsItsRulesForAnyTable)
+{
+    constexpr OptionSpec table[] = {
+        {.name = "zeta", .kind = OptionKind::text, .defaultText = "", .help = "empty text"},
+        {.name = "v", .kind = OptionKind::boolean, .defaultText = "false", .help = "false"},
+        {.name = "ab", .kind = OptionKind::boolean, .defaultText = "false", .help = "five bytes"},
+        {.name = "x", .kind = OptionKind::integer, .defaultText = "0", .help = "zero"},
+        {.name = "b", .kind = OptionKind::boolean, .defaultText = "true", .help = "true"},
+        {.name = "t", .kind = OptionKind::text, .defaultText = "0", .help = "text zero"},
+        {.name = "s", .kind = OptionKind::text, .defaultText = "false", .help = "text false"},
+        {.name = "q", .kind = OptionKind::text, .defaultText = "a\"b", .help = "quoted"},
+        {.name = "w", .kind = OptionKind::integer, .defaultText = "7", .help = "seven"},
+    };
+    EXPECT_EQ(usageText("p", table),
+              "Usage of p:\n"
+              "  -ab\n    \tfive bytes\n"
+              "  -b\ttrue (default true)\n"
+              "  -q string\n    \tquoted (default \"a\\\"b\")\n"
+              "  -s string\n    \ttext false (default \"false\")\n"
+              "  -t string\n    \ttext zero (default \"0\")\n"
+              "  -v\tfalse\n"
+              "  -w int\n    \tseven (default 7)\n"
+              "  -x int\n    \tzero\n"
+              "  -zeta string\n    \tempty text\n");
+}
+
 TEST(Usage, NamesTheProgramAsInvoked)
 {
     EXPECT_EQ(usageText("./build/daylist").substr(0, 26), "Usage of ./build/daylist:\n");
