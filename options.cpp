@@ -17,12 +17,12 @@ namespace {
 
 constexpr char lower(char c) { return static_cast<char>(c | 0x20); }
 
-// Digit value of c in any base up to 36, or 36 when c is no digit at all.
+// Digit value of c in base 16 or any smaller base, or 16 when c is no such digit.
 constexpr unsigned digitValue(char c)
 {
     if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
-    if (lower(c) >= 'a' && lower(c) <= 'z') return static_cast<unsigned>(lower(c) - 'a' + 10);
-    return 36;
+    if (lower(c) >= 'a' && lower(c) <= 'f') return static_cast<unsigned>(lower(c) - 'a' + 10);
+    return 16;
 }
 
 // The digits of a magnitude and their base, once the prefix is taken off.
