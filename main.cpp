@@ -12,11 +12,7 @@
 
 namespace {
 
-void reportFailure(const std::string& message)
-{
-    // Nothing more can be done if standard error fails too; the status still tells.
-    [[maybe_unused]] const int ignored = writeAll(STDERR_FILENO, message + "\n");
-}
+void reportFailure(const std::string& message) { writeToStandardError(message + "\n"); }
 
 // The current instant in whole seconds, rounded down. The C library's clock
 // holds every instant the system can, where a count of nanoseconds would

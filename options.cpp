@@ -43,7 +43,7 @@ Numeral splitBasePrefix(std::string_view text)
         default: break;
         }
     }
-    return {8, text.substr(1), true};  // a leading 0 is itself a digit, so nothing may follow
+    return {8, text.substr(1), true};  // the leading 0 is a digit itself: none need follow
 }
 
 // Digits of the base with single underscores between them, or between the
@@ -364,11 +364,12 @@ std::string usageText(std::string_view programName, std::span<const OptionSpec> 
     return out;
 }
 
-void printUsage(std::string_view programName)
+void writeToStandardError(std::string_view text)
 {
-    // Nowhere is left to report a failure of standard error to.
-    [[maybe_unused]] const int ignored = writeAll(STDERR_FILENO, usageText(programName));
+    [[maybe_unused]] const int ignored = writeAll(STDERR_FILENO, text);
 }
+
+void printUsage(std::string_view programName) { writeToStandardError(usageText(programName)); }
 
 Options parseOptions(int argc, const char* const* argv)
 {
@@ -385,8 +386,7 @@ Options parseOptions(int argc, const char* const* argv)
         printUsage(programName);
         std::exit(0);
     case ScanOutcome::error:
-        [[maybe_unused]] const int ignored =
-            writeAll(STDERR_FILENO, result.message + "\n" + usageText(programName));
+        writeToStandardError(result.message + "\n" + usageText(programName));
         std::exit(2);
     }
     std::exit(2);

@@ -84,6 +84,10 @@ std::string usageText(std::string_view programName,
 // while a non-blocking descriptor is full. Returns 0, or the errno of the failure.
 int writeAll(int fd, std::string_view text);
 
+// Writes text to standard error. A failure there is not reported: nowhere
+// is left to report it to, and the exit status still tells.
+void writeToStandardError(std::string_view text);
+
 // Writes the usage text to standard error.
 void printUsage(std::string_view programName);
 
