@@ -22,8 +22,10 @@ expected="-rw-r--r-- ./usr/share/bash-completion/completions/daylist \
 -rw-r--r-- ./usr/share/man/man1/daylist.1.gz -rw-r--r-- ./usr/share/zsh/vendor-completions/_daylist \
 -rwxr-xr-x ./usr/bin/daylist "
 [[ $contents == "$expected" ]] || fail "package holds: $contents"
-directories=$(dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' | wc -l)
-[[ $directories == 0 ]] || fail "$directories directories are not 0755"
+# loose_directories DEB: the package's directories whose mode is not 0755
+loose_directories() { dpkg-deb -c "$1" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { print $NF }'; }
+directories=$(loose_directories "$deb")
+[[ -z $directories ]] || fail "directories not 0755: $directories"
 dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "no computed dependencies"
 
 dpkg-deb -x "$deb" "$work/root"
@@ -75,9 +77,9 @@ package_copy second-copy
 if ! cmp "$work"/first/deb/daylist_*.deb "$work"/second-copy/deb/daylist_*.deb; then
     fail "two builds of the same sources differ"
 fi
-if (umask 077 && dpkg-deb -c "$work"/first/deb/daylist_*.deb | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' | grep .); then
-    fail "under umask 077 some directories are not 0755"
-fi
+first_debs=("$work"/first/deb/daylist_*.deb)
+directories=$(loose_directories "${first_debs[0]}")
+[[ -z $directories ]] || fail "built under umask 077, directories not 0755: $directories"
 
 [[ $failed == 0 ]] && echo "package $(basename "$deb") is lintian-clean, hardened and reproducible"
 exit $failed
