@@ -3,6 +3,8 @@
 
 #include <limits>
 
+#include "output.h"
+
 namespace {
 
 bool isLeapYear(std::int64_t year)

@@ -9,6 +9,7 @@
 
 #include "day_list.h"
 #include "options.h"
+#include "output.h"
 
 namespace {
 

@@ -80,14 +80,6 @@ ScanResult scanOptions(const std::vector<std::string_view>& args);
 std::string usageText(std::string_view programName,
                       std::span<const OptionSpec> options = optionTable);
 
-// Writes all of text to fd: resumes after signals and short writes, and waits
-// while a non-blocking descriptor is full. Returns 0, or the errno of the failure.
-int writeAll(int fd, std::string_view text);
-
-// Writes text to standard error. A failure there is not reported: nowhere
-// is left to report it to, and the exit status still tells.
-void writeToStandardError(std::string_view text);
-
 // Writes the usage text to standard error.
 void printUsage(std::string_view programName);
 

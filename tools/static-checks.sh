@@ -6,12 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-clang-tidy --quiet -p build-test main.cpp options.cpp day_list.cpp tests/*.cpp
+clang-tidy --quiet -p build-test main.cpp options.cpp day_list.cpp output.cpp tests/*.cpp
 clang-tidy --quiet -p build-fuzz tests/fuzz/scan_fuzzer.cpp
 
 # useStlAlgorithm is a taste, not a fault: the plain loops read better here.
 cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ -I . \
     --enable=warning,style,performance,portability --inline-suppr \
     --suppress=useStlAlgorithm --suppress=missingIncludeSystem \
-    main.cpp options.cpp day_list.cpp tests/fuzz/scan_fuzzer.cpp
+    main.cpp options.cpp day_list.cpp output.cpp tests/fuzz/scan_fuzzer.cpp
 echo "static checks: clean"

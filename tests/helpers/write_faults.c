@@ -12,7 +12,8 @@
  *   enospc, eio, epipe, ebadf   fail with that error
  *   eagain-eintr, eagain-enomem fail with EAGAIN, and make the next poll(2)
  *           fail with EINTR or ENOMEM
- * Every other call writes, and every other poll waits, as usual.
+ * Every other call writes, and every other poll waits, as usual. When the
+ * list changes (a test may set it in the process), the counts start again.
  */
 #define _GNU_SOURCE
 #include <errno.h>
@@ -22,8 +23,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-enum { maxFds = 3 };
+enum { maxFds = 64, maxSpec = 256 };
 static unsigned long calls[maxFds];
+static char lastSpec[maxSpec]; /* the list the counts belong to */
 static int nextPollError; /* 0, or the errno the next poll fails with */
 
 static const struct {
@@ -54,6 +56,16 @@ static const char *actionFor(int fd, unsigned long call, size_t *length)
     return NULL;
 }
 
+/* Starts the counts again when the list is not the one they were made under. */
+static void followSpec(void)
+{
+    const char *spec = getenv("WRITE_FAULTS");
+    if (spec == NULL) spec = "";
+    if (strncmp(spec, lastSpec, maxSpec - 1) == 0) return;
+    memset(calls, 0, sizeof calls);
+    strncpy(lastSpec, spec, maxSpec - 1);
+}
+
 static int is(const char *action, size_t length, const char *name)
 {
     return strlen(name) == length && strncmp(action, name, length) == 0;
@@ -63,6 +75,7 @@ ssize_t write(int fd, const void *data, size_t count)
 {
     size_t length = 0;
     const char *action = NULL;
+    followSpec();
     if (fd >= 0 && fd < maxFds) action = actionFor(fd, ++calls[fd], &length);
     if (action != NULL) {
         if (is(action, length, "short")) count = count > 1 ? count / 2 : count;

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: MIT
+// writeAll on real pipes, and on writes that the preloaded write_faults
+// stand-in makes fail or come back short (CTest runs this binary with it
+// preloaded; a check at the start of those tests tells when it is not).
+#include "output.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+namespace {
+
+// A pipe whose read end a thread drains into a string, after an optional pause.
+class Pipe {
+public:
+    Pipe()
+    {
+        int ends[2];
+        if (::pipe(ends) != 0) std::abort();
+        readEnd_ = ends[0];
+        writeEnd_ = ends[1];
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    ~Pipe()
+    {
+        closeWriteEnd();
+        if (reader_.joinable()) reader_.join();
+        ::close(readEnd_);
+    }
+
+    [[nodiscard]] int writeEnd() const { return writeEnd_; }
+    void makeNonBlocking() const
+    {
+        ::fcntl(writeEnd_, F_SETFL, ::fcntl(writeEnd_, F_GETFL) | O_NONBLOCK);
+    }
+    void startReading(std::chrono::milliseconds pause = {})
+    {
+        reader_ = std::thread([this, pause] {
+            std::this_thread::sleep_for(pause);
+            char buffer[4096];
+            ssize_t got = 0;
+            while ((got = ::read(readEnd_, buffer, sizeof buffer)) > 0) {
+                received_.append(buffer, static_cast<std::size_t>(got));
+            }
+        });
+    }
+    // Everything written, once the write end is closed.
+    std::string received()
+    {
+        closeWriteEnd();
+        if (reader_.joinable()) reader_.join();
+        return received_;
+    }
+
+private:
+    void closeWriteEnd()
+    {
+        if (writeEnd_ >= 0) ::close(writeEnd_);
+        writeEnd_ = -1;
+    }
+    int readEnd_ = -1;
+    int writeEnd_ = -1;
+    std::thread reader_;
+    std::string received_;
+};
+
+// More than a pipe holds (64 KiB), with no two 4 KiB blocks alike.
+std::string longText()
+{
+    std::string text;
+    for (int i = 0; text.size() < 300000; ++i) text += std::to_string(i) + '\n';
+    return text;
+}
+
+TEST(WriteAll, WritesEverythingThroughAPipe)
+{
+    Pipe pipe;
+    pipe.startReading();
+    const std::string text = longText();
+    EXPECT_EQ(writeAll(pipe.writeEnd(), text), 0);
+    EXPECT_EQ(pipe.received(), text);
+}
+
+TEST(WriteAll, WaitsWhileAFullNonBlockingPipeDrains)
+{
+    Pipe pipe;
+    pipe.makeNonBlocking();
+    pipe.startReading(std::chrono::milliseconds(200));  // the pipe fills before any read
+    const std::string text = longText();
+    EXPECT_EQ(writeAll(pipe.writeEnd(), text), 0);
+    EXPECT_EQ(pipe.received(), text);
+}
+
+TEST(WriteAll, NothingToWriteIsNoWrite)
+{
+    EXPECT_EQ(writeAll(-1, ""), 0);  // a bad descriptor is never touched
+}
+
+TEST(WriteAll, ReturnsTheErrnoOfAFailure)
+{
+    EXPECT_EQ(writeAll(-1, "x"), EBADF);
+    const int full = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    EXPECT_EQ(writeAll(full, "x"), ENOSPC);
+    ::close(full);
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    EXPECT_EQ(writeAll(ends[1], "x"), EPIPE);
+    std::signal(SIGPIPE, previous);
+    ::close(ends[1]);
+}
+
+// Writes on the pipe misbehave as WRITE_FAULTS says, for the pipe's
+// descriptor; see tests/helpers/write_faults.c.
+class WriteAllUnderFaults : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The stand-in, when loaded, fails this one write as told.
+        injectFaults("1:eio");
+        const ssize_t probe = ::write(pipe_.writeEnd(), "", 0);
+        ASSERT_EQ(probe, -1) << "the write_faults library is not preloaded";
+        pipe_.startReading();
+    }
+    void TearDown() override { ::unsetenv("WRITE_FAULTS"); }
+
+    // faults: CALL:ACTION[,CALL:ACTION...] for the pipe's write end.
+    void injectFaults(const std::string& faults)
+    {
+        std::string spec;
+        std::size_t from = 0;
+        while (from <= faults.size()) {
+            const std::size_t comma = std::min(faults.find(',', from), faults.size());
+            if (!spec.empty()) spec += ',';
+            spec += std::to_string(pipe_.writeEnd()) + ':' + faults.substr(from, comma - from);
+            from = comma + 1;
+        }
+        ::setenv("WRITE_FAULTS", spec.c_str(), 1);
+    }
+
+    Pipe pipe_;
+};
+
+TEST_F(WriteAllUnderFaults, RetriesAnInterruptedWrite)
+{
+    injectFaults("1:eintr,2:eintr");
+    EXPECT_EQ(writeAll(pipe_.writeEnd(), "one line\n"), 0);
+    EXPECT_EQ(pipe_.received(), "one line\n");
+}
+
+TEST_F(WriteAllUnderFaults, FinishesShortWrites)
+{
+    injectFaults("1:short,2:short,3:short");
+    EXPECT_EQ(writeAll(pipe_.writeEnd(), "2026-12-27 w52 Sun  \n"), 0);
+    EXPECT_EQ(pipe_.received(), "2026-12-27 w52 Sun  \n");
+}
+
+TEST_F(WriteAllUnderFaults, WaitsWhenTheWriteWouldBlock)
+{
+    injectFaults("1:eagain,2:eagain-eintr");
+    EXPECT_EQ(writeAll(pipe_.writeEnd(), "abc"), 0);
+    EXPECT_EQ(pipe_.received(), "abc");
+}
+
+TEST_F(WriteAllUnderFaults, StopsAtAFailureAfterWhatWasWritten)
+{
+    injectFaults("1:short,2:enospc");
+    EXPECT_EQ(writeAll(pipe_.writeEnd(), "abcd"), ENOSPC);
+    EXPECT_EQ(pipe_.received(), "ab");
+}
+
+TEST_F(WriteAllUnderFaults, GivesUpOnAWriteWithoutProgress)
+{
+    injectFaults("1:zero");
+    EXPECT_EQ(writeAll(pipe_.writeEnd(), "abc"), EIO);
+}
+
+TEST_F(WriteAllUnderFaults, ReportsAFailedWait)
+{
+    injectFaults("1:eagain-enomem");
+    EXPECT_EQ(writeAll(pipe_.writeEnd(), "abc"), ENOMEM);
+}
+
+}  // namespace
