@@ -73,6 +73,13 @@ private:
     std::string received_;
 };
 
+// Compared as a whole: a difference shows as the two sizes, not a long listing.
+void expectReceived(Pipe& pipe, const std::string& text)
+{
+    const std::string received = pipe.received();
+    EXPECT_TRUE(received == text) << received.size() << " bytes arrived of " << text.size();
+}
+
 // More than a pipe holds (64 KiB), with no two 4 KiB blocks alike.
 std::string longText()
 {
@@ -87,7 +94,7 @@ TEST(WriteAll, WritesEverythingThroughAPipe)
     pipe.startReading();
     const std::string text = longText();
     EXPECT_EQ(writeAll(pipe.writeEnd(), text), 0);
-    EXPECT_EQ(pipe.received(), text);
+    expectReceived(pipe, text);
 }
 
 TEST(WriteAll, WaitsWhileAFullNonBlockingPipeDrains)
@@ -97,7 +104,7 @@ TEST(WriteAll, WaitsWhileAFullNonBlockingPipeDrains)
     pipe.startReading(std::chrono::milliseconds(200));  // the pipe fills before any read
     const std::string text = longText();
     EXPECT_EQ(writeAll(pipe.writeEnd(), text), 0);
-    EXPECT_EQ(pipe.received(), text);
+    expectReceived(pipe, text);
 }
 
 TEST(WriteAll, NothingToWriteIsNoWrite)

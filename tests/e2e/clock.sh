@@ -1,0 +1,49 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# The clock as daylist reads it, checked from outside.
+#   clock.sh DAYLIST now       the clock not pinned: in zones from UTC-11 to
+#                              UTC+14 the first line is today's date, week and
+#                              weekday as date(1) gives them at the same moment
+#   clock.sh DAYLIST fraction  the clock frozen a tenth of a second before a
+#                              local midnight: the line is that day's, since a
+#                              part of a second never makes the next one
+set -u
+daylist=$1 mode=$2
+export LC_ALL=C
+failed=0
+
+case $mode in
+now)
+    for zone in UTC Pacific/Pago_Pago Pacific/Kiritimati Europe/Helsinki; do
+        # When the day turns between the two readings of date(1), try again.
+        for _ in 1 2 3; do
+            before=$(TZ=$zone date '+%F w%V %a')
+            got=$(TZ=$zone "$daylist" -n 1 -week-headings=false)
+            after=$(TZ=$zone date '+%F w%V %a')
+            [[ $before == "$after" ]] && break
+        done
+        if [[ $got != "$before  " ]]; then
+            echo "$zone: daylist wrote [$got], date(1) gives [$before]"
+            failed=1
+        fi
+    done
+    ;;
+fraction)
+    libraries=(/usr/lib/*/faketime/libfaketime.so.1)
+    # 2026-12-27 23:59:59.9 in Helsinki; a start time without @ stops the clock there.
+    got=$(TZ=Europe/Helsinki LD_PRELOAD=${libraries[0]} FAKETIME_FMT=%s FAKETIME=1798408799.9 \
+        "$daylist" -n 2)
+    expected=$'2026-12-27 w52 Sun  \n2026-12-28 w53  \n2026-12-28 w53 Mon  '
+    if [[ $got != "$expected" ]]; then
+        echo "at 23:59:59.9 daylist wrote:"
+        echo "$got"
+        failed=1
+    fi
+    ;;
+*)
+    echo "no such check: $mode"
+    exit 2
+    ;;
+esac
+[[ $failed == 0 ]] && echo "the clock reads as date(1) does ($mode)"
+exit $failed
