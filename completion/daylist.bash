@@ -1,25 +1,35 @@
 # SPDX-License-Identifier: MIT
 # bash completion for daylist: option names with one or two hyphens, the
 # values of -lang and -week-headings=, and file names after redirections.
-# Nothing is offered after "--" or the first operand: daylist reads no further.
+# Nothing is offered after "--" or the first operand (a lone "-" among
+# them): daylist reads no further.
 
 _daylist()
 {
+    # shellcheck disable=SC2034  # prev is set by _init_completion, and not needed here
     local cur prev words cword
     # Words are not split at "=", so "-week-headings=f" stays one word.
     _init_completion -n = || return
 
-    local i
+    # Read the words before this one as daylist does: the word after -n or
+    # -lang is its value, whatever it holds.
+    local i value_of=""
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-        -n | --n | -lang | --lang) ((i++)) ;;  # the next word is the value
+        -n | --n | -lang | --lang)
+            if ((i + 1 == cword)); then
+                value_of=${words[i]}  # this word is its value
+                break
+            fi
+            ((i++))
+            ;;
         --) return ;;
         -?*) ;;
-        *) return ;;  # "--", or an operand: the options have ended
+        *) return ;;  # an operand, a lone "-" among them: the options have ended
         esac
     done
 
-    case $prev in
+    case $value_of in
     -lang | --lang)
         mapfile -t COMPREPLY < <(compgen -W "en fi" -- "$cur")
         return
@@ -45,8 +55,8 @@ _daylist()
         done
         ;;
     -*)
-        local options="-n -lang -week-headings -week-headings= -help"
-        options+=" --n --lang --week-headings --week-headings= --help"
+        local options="-n -lang -week-headings -week-headings= -h -help"
+        options+=" --n --lang --week-headings --week-headings= --h --help"
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
         # After a NAME= form the value follows at once, not after a blank.
         [[ " ${COMPREPLY[*]} " == *"= "* ]] && compopt -o nospace

@@ -3,7 +3,11 @@
 # descriptions, and the values of -lang and -week-headings. Nothing is offered
 # once "--" or the first operand has ended the options: daylist reads no further.
 
-function __daylist_options_ended
+# What the word at the cursor is, with the words before it read as daylist
+# reads them: "value" right after -n or -lang, whatever the word holds;
+# "ended" once "--" or an operand (a lone "-" among them) has ended the
+# options; "option" otherwise.
+function __daylist_position
     set -l words (commandline -opc)
     set -e words[1]
     set -l value_next 0
@@ -16,22 +20,34 @@ function __daylist_options_ended
             case -n --n -lang --lang
                 set value_next 1
             case --
-                return 0
+                echo ended
+                return
             case '-?*'
             case '*'
-                return 0
+                echo ended
+                return
         end
     end
-    return 1
+    if test $value_next = 1
+        echo value
+    else
+        echo option
+    end
 end
 
-set -l open 'not __daylist_options_ended'
+set -l open 'test (__daylist_position) = option'
+set -l languages '(printf "%s\t%s\n" en "English, Sun to Sat" fi "Finnish, su to la")'
+set -l booleans '(printf "%s\t%s\n" true "headings on" false "headings off")'
 # daylist reads no file names; a redirection still completes them.
 complete -c daylist -f
 complete -c daylist -n $open -o n -l n -x -d 'days to print (default 30)'
-complete -c daylist -n $open -o lang -l lang -x -d 'language for weekdays (default en)' \
-    -a '(printf "%s\t%s\n" en "English, Sun to Sat" fi "Finnish, su to la")'
+# fish completes the values after -lang= itself; after -lang as a word of its
+# own, the entry below offers them, since the word there is a value.
+complete -c daylist -n $open -o lang -l lang -x -d 'language for weekdays (default en)' -a $languages
 complete -c daylist -n $open -o week-headings -l week-headings -d 'print headings for each week (default true)'
+complete -c daylist -n $open -o h -l h -d 'write the usage text and exit'
 complete -c daylist -n $open -o help -l help -d 'write the usage text and exit'
+complete -c daylist -n 'test (__daylist_position) = value; and string match -qr -- "^--?lang\$" (commandline -opc)[-1]' \
+    -a $languages
 complete -c daylist -n "$open; and string match -qr -- '^--?week-headings=' (commandline -ct)" \
-    -a '(string replace -r -- "=.*" "" (commandline -ct))=(printf "%s\t%s\n" true "headings on" false "headings off")'
+    -a '(string replace -r -- "=.*" "" (commandline -ct))='$booleans

@@ -76,10 +76,10 @@ expect "-n 3 -w" "-week-headings -week-headings=" "-o nospace"
 expect "-n 3 -week-headings=" "true false"
 expect "-week-headings" "-week-headings -week-headings=" "-o nospace"
 expect "-n " ""
-expect "-" "-n -lang -week-headings -week-headings= -help --n --lang --week-headings --week-headings= --help" \
+expect "-" "-n -lang -week-headings -week-headings= -h -help --n --lang --week-headings --week-headings= --h --help" \
     "-o nospace"
 expect "--w" "--week-headings --week-headings=" "-o nospace"
-expect "-h" "-help"
+expect "-h" "-h -help"
 # Nothing once the options have ended: after "--", or after an operand.
 expect "-- -" ""
 expect "-n 3 -- -l" ""
@@ -96,6 +96,35 @@ COMP_WORDBREAKS=$' \t\n'
 expect "--week-headings=t" "--week-headings=true"
 expect "-week-headings=" "-week-headings=true -week-headings=false"
 expect "-week-headings" "-week-headings -week-headings=" "-o nospace"
+COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
+
+# offers LINE: what TAB at the end of LINE offers, in the form of the table
+# the three shells share: values alone after NAME=, and NAME= as NAME.
+offers() {
+    COMP_LINE=$1
+    COMP_POINT=${#COMP_LINE}
+    split_words "$COMP_LINE"
+    COMPREPLY=()
+    asked=""
+    _daylist daylist "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+    local last=${1##* } word
+    for word in "${COMPREPLY[@]}"; do
+        [[ $last == *=* ]] && word=${word#*=}
+        printf '%s\n' "${word%=}"
+    done | LC_ALL=C sort -u | tr '\n' ' '
+}
+# Under both settings of COMP_WORDBREAKS: "=" breaking words, and not.
+for breaks in $' \t\n"\'><=;|&(:' $' \t\n'; do
+    COMP_WORDBREAKS=$breaks
+    while IFS='|' read -r line want; do
+        [[ -z $line || $line == '#'* ]] && continue
+        got=$(offers "$line")
+        if [[ ${got% } != "$want" ]]; then
+            echo "$line<TAB> (COMP_WORDBREAKS $(printf '%q' "$breaks")): got [${got% }], expected [$want]"
+            failures=1
+        fi
+    done <"$(dirname "$0")/completion_cases.txt"
+done
 COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
 [[ $failures == 0 ]] && echo "bash completes daylist as expected"
 exit $failures

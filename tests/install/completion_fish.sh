@@ -2,17 +2,24 @@
 # SPDX-License-Identifier: MIT
 # The installed fish completion, loaded by fish from the vendor folder it is
 # installed in, as `complete -C` shows it: option names with descriptions,
-# the values of -lang and -week-headings=, and nothing after the options end.
+# the values of -lang and -week-headings=, and nothing after the options end;
+# then every row of the table the three shells share.
 # usage: completion_fish.sh PREFIX
 set -uo pipefail
 prefix=$1
+script=$prefix/share/fish/vendor_completions.d/daylist.fish
+home=$(mktemp -d)  # fish writes its history and variables under HOME
+trap 'rm -rf "$home"' EXIT
 failures=0
+
+complete_line() {  # complete_line LINE: fish's completions at the end of LINE, a line each
+    XDG_DATA_DIRS=$prefix/share HOME=$home fish --no-config \
+        -c 'source $argv[1]; complete -C $argv[2]' "$script" "$1"
+}
 
 expect() {  # expect LINE MATCHES: the words fish offers at the end of LINE, sorted
     local got
-    got=$(XDG_DATA_DIRS=$prefix/share HOME=$(mktemp -d) fish --no-config -c \
-        "source $prefix/share/fish/vendor_completions.d/daylist.fish; complete -C '$1'" |
-        cut -f 1 | sort | tr '\n' ' ')
+    got=$(complete_line "$1" | cut -f 1 | LC_ALL=C sort | tr '\n' ' ')
     got=${got% }
     if [[ $got != "$2" ]]; then
         echo "$1<TAB>: got [$got], expected [$2]"
@@ -26,15 +33,28 @@ expect "daylist -lang " "en fi"
 expect "daylist --lang=" "--lang=en --lang=fi"
 expect "daylist -n 3 -w" "-week-headings"
 expect "daylist -week-headings=" "-week-headings=false -week-headings=true"
-expect "daylist -" "--help --lang --n --week-headings -help -lang -n -week-headings"
+expect "daylist -" "--h --help --lang --n --week-headings -h -help -lang -n -week-headings"
 expect "daylist -n " ""
 expect "daylist -- -" ""
 expect "daylist 7 -" ""
 expect "daylist -lang xx -w" "-week-headings"
 
 # Each option comes with its description.
-descriptions=$(fish --no-config -c "source $prefix/share/fish/vendor_completions.d/daylist.fish; complete -C 'daylist -'" |
-    grep -c $'\t.')
-[[ $descriptions == 8 ]] || { echo "options with a description: $descriptions of 8"; failures=1; }
+descriptions=$(complete_line 'daylist -' | grep -c $'\t.')
+[[ $descriptions == 10 ]] || { echo "options with a description: $descriptions of 10"; failures=1; }
+
+# The shared table: values alone after NAME=, and NAME= as NAME.
+while IFS='|' read -r line want; do
+    [[ -z $line || $line == '#'* ]] && continue
+    last=${line##* }
+    got=$(complete_line "$line" | cut -f 1 | while IFS= read -r word; do
+        [[ $last == *=* ]] && word=${word#*=}
+        printf '%s\n' "${word%=}"
+    done | LC_ALL=C sort -u | tr '\n' ' ')
+    if [[ ${got% } != "$want" ]]; then
+        echo "$line<TAB>: got [${got% }], expected [$want]"
+        failures=1
+    fi
+done <"$(dirname "$0")/completion_cases.txt"
 [[ $failures == 0 ]] && echo "fish completes daylist as expected"
 exit $failures

@@ -5,6 +5,7 @@
 # the completion adds is captured.
 # usage: completion_zsh.zsh PREFIX
 emulate -L zsh
+export LC_ALL=C
 setopt err_return no_unset
 prefix=$1
 zmodload zsh/zpty
@@ -13,7 +14,7 @@ zmodload zsh/zpty
 matches() {
     local line=$1 out= chunk
     zpty -b capture zsh -f -i
-    zpty -w capture "PROMPT= RPROMPT=; fpath=(${(q)prefix}/share/zsh/vendor-completions \$fpath)"
+    zpty -w capture "PROMPT= RPROMPT=; fpath=(${(q)prefix}/share/zsh/site-functions \$fpath)"
     zpty -w capture 'autoload -Uz compinit && compinit -u -D; unsetopt beep; bindkey "^I" complete-word'
     zpty -w capture 'zstyle ":completion:*" list-prompt ""; zstyle ":completion:*" select-prompt ""'
     # Every match, with its description where one is given, goes to the
@@ -55,5 +56,23 @@ expect 'daylist -week-headings=' 'false true'
 expect 'daylist -h' '-h -help'
 expect 'daylist -- -' ''
 expect 'daylist 7 -' ''
+
+# The shared table: values alone after NAME=, and NAME= as NAME.
+local line want last got hit
+local -a hits
+while IFS='|' read -r line want; do
+  [[ -z $line || $line == '#'* ]] && continue
+  last=${line##* }
+  hits=()
+  for hit in ${(f)"$(matches $line)"}; do
+    [[ $last == *=* ]] && hit=${hit#*=}
+    hits+=(${hit%=})
+  done
+  got=${(j: :)${(ou)hits}}
+  if [[ $got != $want ]]; then
+    print -r -- "$line<TAB>: got [$got], expected [$want]"
+    failures=1
+  fi
+done <${0:h}/completion_cases.txt
 (( failures == 0 )) && print "zsh completes daylist as expected"
 exit $failures

@@ -9,7 +9,7 @@ rm -rf "$prefix"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/daylist share/man/man1/daylist.1.gz share/bash-completion/completions/daylist \
-    share/zsh/vendor-completions/_daylist share/fish/vendor_completions.d/daylist.fish \
+    share/zsh/site-functions/_daylist share/fish/vendor_completions.d/daylist.fish \
     share/doc/daylist/copyright share/doc/daylist/changelog.gz; do
     [[ -f $prefix/$file ]] || { echo "not installed: $file"; exit 1; }
 done

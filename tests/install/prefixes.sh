@@ -1,0 +1,73 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Staged installs (DESTDIR) with --prefix /usr, as the package has it, and
+# --prefix /usr/local, as a source install has it: every file lands where it
+# belongs, and a zsh and a fish started with no settings find the
+# completions there, their default search paths moved into the staging
+# folder. fish reads nothing under /usr/local by itself; README's one step,
+# a link in /etc/fish/completions, makes it find the completion.
+# usage: prefixes.sh BUILD_DIR
+set -uo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "$*"; failures=1; }
+
+# stage PREFIX ROOT [CMAKE_INSTALL_ARGS...]: installs into ROOT and lists the files there.
+stage() {
+    local prefix=$1 root=$2
+    shift 2
+    DESTDIR=$root cmake --install "$build" --prefix "$prefix" "$@" >/dev/null ||
+        fail "cmake --install --prefix $prefix failed"
+    (cd "$root" && find . -type f -o -type l | sed 's|^\./|/|' | LC_ALL=C sort | tr '\n' ' ')
+}
+
+# zsh_finds ROOT: what compinit in a new zsh maps daylist to, with its
+# default fpath looked up inside ROOT.
+zsh_finds() {
+    env -i PATH=/usr/bin:/bin ROOT="$1" zsh -fc \
+        'fpath=(${fpath/#/$ROOT} $fpath); autoload -Uz compinit; compinit -u -D -d /dev/null
+         print -r -- ${_comps[daylist]:-nothing}'
+}
+
+# fish_offers ROOT PREFIX LINE: what a new fish, reading its default
+# completion folders inside ROOT, offers at the end of LINE. fish loads a
+# command's completions only when the command is on PATH.
+fish_offers() {
+    env -i PATH="$1$2/bin:/usr/bin:/bin" HOME="$work/home" ROOT="$1" fish -c \
+        'set fish_complete_path $ROOT$fish_complete_path; complete -C $argv[1]' "$3" |
+        cut -f 1 | tr '\n' ' '
+}
+mkdir -p "$work/home"
+
+common="share/bash-completion/completions/daylist share/doc/daylist/changelog.gz \
+share/doc/daylist/copyright share/fish/vendor_completions.d/daylist.fish share/man/man1/daylist.1.gz"
+expected_files() {  # expected_files PREFIX ZSH_FOLDER: the sorted list stage gives
+    local file
+    for file in bin/daylist $common "$2/_daylist"; do echo "$1/$file"; done | LC_ALL=C sort | tr '\n' ' '
+}
+
+got=$(stage /usr "$work/usr")
+want=$(expected_files /usr share/zsh/vendor-completions)
+[[ $got == "$want" ]] || fail "--prefix /usr installed: $got; expected: $want"
+[[ $(zsh_finds "$work/usr") == _daylist ]] || fail "zsh finds no completion under /usr"
+[[ $(fish_offers "$work/usr" /usr 'daylist --la') == "--lang " ]] || fail "fish finds no completion under /usr"
+
+got=$(stage /usr/local "$work/local")
+want=$(expected_files /usr/local share/zsh/site-functions)
+[[ $got == "$want" ]] || fail "--prefix /usr/local installed: $got; expected: $want"
+[[ $(zsh_finds "$work/local") == _daylist ]] || fail "zsh finds no completion under /usr/local"
+[[ -z $(fish_offers "$work/local" /usr/local 'daylist --la') ]] ||
+    fail "fish now reads /usr/local by itself: README's extra step can go"
+mkdir -p "$work/local/etc/fish/completions"
+ln -s "$work/local/usr/local/share/fish/vendor_completions.d/daylist.fish" "$work/local/etc/fish/completions/"
+[[ $(fish_offers "$work/local" /usr/local 'daylist --la') == "--lang " ]] ||
+    fail "fish finds no completion under /usr/local after README's step"
+
+# Any other prefix is read through site-functions as well.
+got=$(stage /opt/daylist "$work/opt")
+[[ $got == *" /opt/daylist/share/zsh/site-functions/_daylist "* ]] || fail "--prefix /opt/daylist installed: $got"
+
+[[ $failures == 0 ]] && echo "installed under /usr and /usr/local where zsh and fish look"
+exit $failures
