@@ -16,6 +16,7 @@ need_command() { command -v "$1" >/dev/null || missing+=("$2"); }
 need_file() { compgen -G "$1" >/dev/null || missing+=("$2"); }
 
 need_command cmake cmake
+need_command make make  # the presets' generator; Debian's cmake only recommends it
 need_command g++ g++
 need_command gcc gcc
 if [[ $group == test || $group == ci ]]; then

@@ -1,6 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The Debian package: what it holds, that its program runs, that lintian finds
+# The Debian package: what it holds, that it is not made without
+# dpkg-shlibdeps, that its program runs, that lintian finds
 # nothing to say in pedantic mode, that the binary is hardened, and that two
 # builds of the same sources in other folders, one under umask 077, give the
 # same bytes.
@@ -27,6 +28,23 @@ loose_directories() { dpkg-deb -c "$1" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { 
 directories=$(loose_directories "$deb")
 [[ -z $directories ]] || fail "directories not 0755: $directories"
 dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "no computed dependencies"
+
+# Without dpkg-shlibdeps on PATH the package step stops and names dpkg-dev,
+# rather than write a package without dependencies.
+mkdir -p "$work/path"
+IFS=: read -ra folders <<<"$PATH"
+for folder in "${folders[@]}"; do
+    for tool in "$folder"/*; do
+        name=${tool##*/}
+        [[ $name == dpkg-shlibdeps || -e $work/path/$name || -L $work/path/$name ]] ||
+            ln -s "$tool" "$work/path/$name"
+    done
+done
+if message=$(cd "$build" && PATH=$work/path cpack -G DEB -B "$work/without" 2>&1); then
+    fail "packaging without dpkg-shlibdeps succeeded"
+fi
+tr -s " \n" "  " <<<"$message" | grep -q "install the dpkg-dev package" || fail "packaging without dpkg-shlibdeps said: $message"
+compgen -G "$work/without/*.deb" >/dev/null && fail "packaging without dpkg-shlibdeps wrote a package"
 
 dpkg-deb -x "$deb" "$work/root"
 out=$(TZ=UTC bash "$(dirname "$0")/../pinned.sh" @1798401600 "$work/root/usr/bin/daylist" -n 1 \
