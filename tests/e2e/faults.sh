@@ -15,7 +15,9 @@ export TZ=UTC
 # the place of a closed standard output.
 # The instant: 2026-12-27 23:00 UTC, already Monday 28 December in Helsinki.
 tests=$(cd "$(dirname "$0")/.." && pwd)
-export pin="bash $tests/pinned.sh @1798412400"
+# Quoted for the row's shell, which splits it into words.
+pin="bash $(printf '%q' "$tests/pinned.sh") @1798412400"
+export pin
 
 # Expected standard output, with \n for each line feed.
 readonly sunday='2026-12-27 w52 Sun  \n'

@@ -8,7 +8,9 @@
 # usage: write_faults.sh DAYLIST WRITE_FAULTS_LIBRARY
 set -u
 daylist=$1
-export LD_PRELOAD=$2 TZ=UTC
+# Named without its folder and found through LD_LIBRARY_PATH: a path in
+# LD_PRELOAD would be split at a blank.
+export LD_LIBRARY_PATH=${2%/*} LD_PRELOAD=${2##*/} TZ=UTC
 pinned=(bash "$(dirname "$0")/../pinned.sh" @1798401600)  # Sunday 2026-12-27 20:00 UTC
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -87,9 +87,12 @@ expect "7 -" ""
 expect "-lang fi x -" ""
 # A value of -n or -lang that looks like an operand does not end the options.
 expect "-lang xx -w" "-week-headings -week-headings=" "-o nospace"
-# File names where the shell expects them.
-expect "> $prefix/sh" "$prefix/share" "-o filenames"
-expect "-n 3 >$prefix/sh" "$prefix/share" "-o filenames"
+# File names where the shell expects them (from the prefix, so that the
+# line needs no quoting whatever folder the prefix is in).
+cd "$prefix" || exit 1
+expect "> sh" "share" "-o filenames"
+expect "-n 3 >sh" "share" "-o filenames"
+cd - >/dev/null || exit 1
 # Where "=" does not break words, the whole word is completed, with no space
 # after a form that ends in "=".
 COMP_WORDBREAKS=$' \t\n'
