@@ -15,13 +15,15 @@
  * Every other call writes, and every other poll waits, as usual. When the
  * list changes (a test may set it in the process), the counts start again.
  */
-#define _GNU_SOURCE
-#include <errno.h>
+// Stand-ins for the C library's own functions, so never their fortified forms.
+#undef _FORTIFY_SOURCE
 #include <poll.h>
-#include <stdlib.h>
-#include <string.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 enum { maxFds = 64, maxSpec = 256 };
 static unsigned long calls[maxFds];
@@ -36,31 +38,31 @@ static const struct {
     {"eio", EIO},     {"epipe", EPIPE},   {"ebadf", EBADF},
 };
 
-/* The action for this call, or NULL; the list is read anew each time, as the
+/* The action for this call, or none; the list is read anew each time, as the
  * program may write before any constructor of ours would run. */
 static const char *actionFor(int fd, unsigned long call, size_t *length)
 {
     const char *spec = getenv("WRITE_FAULTS");
-    while (spec != NULL && *spec != '\0') {
+    while (spec != nullptr && *spec != '\0') {
         char *end;
         const long specFd = strtol(spec, &end, 10);
-        if (*end != ':') return NULL;
+        if (*end != ':') return nullptr;
         const unsigned long specCall = strtoul(end + 1, &end, 10);
-        if (*end != ':') return NULL;
+        if (*end != ':') return nullptr;
         const char *action = end + 1;
         const char *next = strchr(action, ',');
-        *length = next != NULL ? (size_t)(next - action) : strlen(action);
+        *length = next != nullptr ? static_cast<size_t>(next - action) : strlen(action);
         if (specFd == fd && specCall == call) return action;
-        spec = next != NULL ? next + 1 : NULL;
+        spec = next != nullptr ? next + 1 : nullptr;
     }
-    return NULL;
+    return nullptr;
 }
 
 /* Starts the counts again when the list is not the one they were made under. */
 static void followSpec(void)
 {
     const char *spec = getenv("WRITE_FAULTS");
-    if (spec == NULL) spec = "";
+    if (spec == nullptr) spec = "";
     if (strncmp(spec, lastSpec, maxSpec - 1) == 0) return;
     memset(calls, 0, sizeof calls);
     strncpy(lastSpec, spec, maxSpec - 1);
@@ -71,13 +73,13 @@ static int is(const char *action, size_t length, const char *name)
     return strlen(name) == length && strncmp(action, name, length) == 0;
 }
 
-ssize_t write(int fd, const void *data, size_t count)
+extern "C" ssize_t write(int fd, const void *data, size_t count)
 {
     size_t length = 0;
-    const char *action = NULL;
+    const char *action = nullptr;
     followSpec();
     if (fd >= 0 && fd < maxFds) action = actionFor(fd, ++calls[fd], &length);
-    if (action != NULL) {
+    if (action != nullptr) {
         if (is(action, length, "short")) count = count > 1 ? count / 2 : count;
         if (is(action, length, "zero")) return 0;
         if (is(action, length, "eagain-eintr") || is(action, length, "eagain-enomem")) {
@@ -95,12 +97,12 @@ ssize_t write(int fd, const void *data, size_t count)
     return syscall(SYS_write, fd, data, count);
 }
 
-int poll(struct pollfd *fds, nfds_t count, int timeout)
+extern "C" int poll(struct pollfd *fds, nfds_t count, int timeout)
 {
     if (nextPollError != 0) {
         errno = nextPollError;
         nextPollError = 0;
         return -1;
     }
-    return (int)syscall(SYS_poll, fds, count, timeout);
+    return static_cast<int>(syscall(SYS_poll, fds, count, timeout));
 }

@@ -8,17 +8,18 @@
  *
  * usage: slow_reader FD PAUSE_MS COMMAND [ARG...]
  */
-#include <errno.h>
 #include <fcntl.h>
-#include <stdio.h>
-#include <stdlib.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 
 static void sleepMilliseconds(long ms)
 {
-    struct timespec pause = {ms / 1000, (ms % 1000) * 1000000L};
+    timespec pause = {ms / 1000, (ms % 1000) * 1000000L};
     while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
     }
 }
@@ -59,7 +60,7 @@ int main(int argc, char **argv)
             perror("slow_reader: read");
             return 125;
         }
-        if (fwrite(buffer, 1, (size_t)got, stdout) != (size_t)got) return 125;
+        if (fwrite(buffer, 1, static_cast<size_t>(got), stdout) != static_cast<size_t>(got)) return 125;
         sleepMilliseconds(1);
     }
     int status = 0;
