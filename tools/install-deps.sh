@@ -3,9 +3,10 @@
 # Installs, from Debian's archive, what building and testing daylist needs
 # and this machine lacks; does nothing when all of it is there.
 #   tools/install-deps.sh        what `cmake --workflow --preset test` needs
-#   tools/install-deps.sh ci     that, and what .ci/run adds: clang and its
-#                                fuzzer, clang-tidy, cppcheck, npm and
-#                                Google Benchmark
+#   tools/install-deps.sh ci     that, and what .ci/run adds: clang, its
+#                                fuzzer and libc++, GoogleTest's sources,
+#                                clang-tidy, cppcheck, npm, git and Google
+#                                Benchmark
 #   tools/install-deps.sh bench  what bench/run.sh needs: the build, Google
 #                                Benchmark, hyperfine, jq, GNU time, strace
 set -euo pipefail
@@ -38,6 +39,10 @@ fi
 if [[ $group == ci ]]; then
     need_command clang++ clang
     need_file '/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a' libclang-rt-dev
+    need_file '/usr/lib/llvm-*/include/c++/v1/version' libc++-dev
+    need_file '/usr/lib/llvm-*/lib/libc++abi.a' libc++abi-dev
+    need_file /usr/src/googletest/googletest/src/gtest-all.cc googletest
+    need_command git git
     need_command clang-tidy clang-tidy
     need_command cppcheck cppcheck
     need_command npm npm

@@ -1,0 +1,23 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Writes the source tarball NAME.tar.gz into OUT_DIR: the files of the commit
+# checked out in SOURCE_DIR, under one top folder NAME/. Made from the
+# commit, never from the work tree, so an uncommitted file never ships. The
+# same commit gives the same bytes anywhere: git archive takes every date
+# from the commit and writes owner root, fixed modes and the tree's order,
+# and gzip -n leaves out the name and time of its input.
+# usage: dist.sh SOURCE_DIR OUT_DIR NAME
+set -euo pipefail
+source=$1 out=$2 name=$3
+if ! git -C "$source" rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
+    echo "dist: $source is not a git checkout with a commit; the source tarball is made from one" >&2
+    exit 1
+fi
+if [[ -n $(git -C "$source" status --porcelain --untracked-files=no) ]]; then
+    echo "dist: uncommitted changes in $source are left out" >&2
+fi
+mkdir -p "$out"
+partial="$out/$name.tar.gz.partial"
+git -C "$source" -c tar.umask=022 archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$partial"
+mv "$partial" "$out/$name.tar.gz"
+echo "dist: $out/$name.tar.gz from commit $(git -C "$source" rev-parse --short HEAD)"

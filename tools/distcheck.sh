@@ -1,0 +1,77 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Does with the source tarball what a distribution does: unpacks it outside
+# any git checkout into a folder whose path holds a blank; configures it with
+# plain cmake (alone: the program without tests; with -DBUILD_TESTING=ON:
+# everything), builds it and runs the whole test suite; installs it into a
+# staging folder with --prefix /usr and compares the files with the list in
+# its README; then builds it again with clang and libc++, warnings as errors,
+# and runs the tests against that program. A git command run by the build or
+# a test fails the check, as does any file the tarball lacks.
+# usage: distcheck.sh TARBALL
+set -euo pipefail
+tarball=$(realpath "$1")
+name=$(basename "$tarball" .tar.gz)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+jobs=$(nproc)
+
+# git answers nothing here: a build or test that asks it leaves a mark.
+mkdir -p "$work/no-git"
+cat >"$work/no-git/git" <<SHIM
+#!/bin/bash
+echo "git \$*" >>"$work/git-calls"
+echo "distcheck: the build or a test ran git \$*, which a tarball has none of" >&2
+exit 1
+SHIM
+chmod +x "$work/no-git/git"
+export PATH="$work/no-git:$PATH"
+
+top="$work/dist check"
+mkdir -p "$top"
+tar -C "$top" -xzf "$tarball"
+source="$top/$name"
+[[ -f $source/CMakeLists.txt ]] || { echo "distcheck: $name/ in the tarball holds no CMakeLists.txt"; exit 1; }
+folders=$(tar -tzf "$tarball" | cut -d / -f 1 | sort -u)
+[[ $folders == "$name" ]] || { echo "distcheck: more than one top folder: $folders"; exit 1; }
+if tar -tzf "$tarball" | grep -E '(^|/)(\.git|build[^/]*|node_modules)(/|$)'; then
+    echo "distcheck: the tarball holds git's or a build's files"
+    exit 1
+fi
+
+echo "== distcheck: plain configure, the program alone"
+cmake -S "$source" -B "$top/plain" >/dev/null
+tests=$(cd "$top/plain" && ctest -N | sed -n 's/^Total Tests: //p')
+[[ $tests == 0 ]] || { echo "distcheck: a plain configure set up $tests tests"; exit 1; }
+
+echo "== distcheck: build and test with -DBUILD_TESTING=ON"
+cmake -S "$source" -B "$top/build" -DBUILD_TESTING=ON >/dev/null
+cmake --build "$top/build" -j "$jobs" >/dev/null
+(cd "$top/build" && ctest -j "$jobs" --timeout 120 --output-on-failure | tail -n 3)
+
+echo "== distcheck: installed files against README's list"
+DESTDIR="$top/staged" cmake --install "$top/build" --prefix /usr >/dev/null
+installed=$(cd "$top/staged" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort)
+listed=$(sed -n 's|^    \(/usr/[^ ]*\)$|\1|p' "$source/README.md" | LC_ALL=C sort)
+if [[ $installed != "$listed" ]]; then
+    echo "distcheck: installed files differ from README's list (< README, > installed):"
+    diff <(echo "$listed") <(echo "$installed") || true
+    exit 1
+fi
+echo "$(wc -l <<<"$installed") files, as README lists them"
+
+echo "== distcheck: clang with libc++"
+cmake -S "$source" -B "$top/build-libc++" -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+cmake --build "$top/build-libc++" -j "$jobs" >/dev/null
+grep -q '^DAYLIST_WITH_LIBCXX:INTERNAL=1$' "$top/build-libc++/CMakeCache.txt" ||
+    { echo "distcheck: the build did not see libc++"; exit 1; }
+(cd "$top/build-libc++" && ctest -j "$jobs" --timeout 120 --output-on-failure | tail -n 3)
+
+if [[ -e $work/git-calls ]]; then
+    echo "distcheck: git was run:"
+    cat "$work/git-calls"
+    exit 1
+fi
+echo "distcheck: $name builds, passes its tests and installs from the tarball alone"
