@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Run by cpack after it wrote the package, the last of its scripts: writes
-# SHA256SUMS beside the package, in sha256sum's own format, for the package
-# and for the source tarball when it stands there too (as it does in a
-# release build, where the dist target wrote it first).
+# SHA256SUMS into the folder the package is written to, in sha256sum's own
+# format, for the package and for the source tarball when it stands there
+# too (as it does in a release build, where the dist target wrote it first).
+# The package is still in cpack's own folder here, with the bytes it will have.
+set(folder "${CPACK_PACKAGE_DIRECTORY}")
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
-  get_filename_component(folder "${deb}" DIRECTORY)
   set(listed "${deb}")
   set(tarball "${folder}/${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}.tar.gz")
   if(EXISTS "${tarball}")
