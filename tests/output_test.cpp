@@ -125,7 +125,7 @@ TEST(WriteAll, ReturnsTheErrnoOfAFailure)
     ::close(ends[0]);
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
     EXPECT_EQ(writeAll(ends[1], "x"), EPIPE);
-    std::signal(SIGPIPE, previous);
+    (void)std::signal(SIGPIPE, previous);
     ::close(ends[1]);
 }
 
