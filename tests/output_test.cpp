@@ -129,9 +129,18 @@ TEST(WriteAll, ReturnsTheErrnoOfAFailure)
     ::close(ends[1]);
 }
 
-// Writes on the pipe misbehave as WRITE_FAULTS says, for the pipe's
-// descriptor; see tests/helpers/write_faults.c.
-class WriteAllUnderFaults : public testing::Test {
+// A write of text on a pipe whose writes misbehave as faults says
+// (CALL:ACTION[,CALL:ACTION...], see tests/helpers/write_faults.cpp), and
+// what writeAll must make of it.
+struct FaultCase {
+    const char* name;
+    const char* faults;
+    const char* text;
+    int status;            // what writeAll returns
+    const char* received;  // what reaches the reader
+};
+
+class WriteAllUnderFaults : public testing::TestWithParam<FaultCase> {
 protected:
     void SetUp() override
     {
@@ -143,7 +152,7 @@ protected:
     }
     void TearDown() override { ::unsetenv("WRITE_FAULTS"); }
 
-    // faults: CALL:ACTION[,CALL:ACTION...] for the pipe's write end.
+    // Names the pipe's write end in each CALL:ACTION of faults.
     void injectFaults(const std::string& faults)
     {
         std::string spec;
@@ -160,44 +169,24 @@ protected:
     Pipe pipe_;
 };
 
-TEST_F(WriteAllUnderFaults, RetriesAnInterruptedWrite)
+TEST_P(WriteAllUnderFaults, EndsAsExpected)
 {
-    injectFaults("1:eintr,2:eintr");
-    EXPECT_EQ(writeAll(pipe_.writeEnd(), "one line\n"), 0);
-    EXPECT_EQ(pipe_.received(), "one line\n");
+    const FaultCase& c = GetParam();
+    injectFaults(c.faults);
+    EXPECT_EQ(writeAll(pipe_.writeEnd(), c.text), c.status);
+    EXPECT_EQ(pipe_.received(), c.received);
 }
 
-TEST_F(WriteAllUnderFaults, FinishesShortWrites)
-{
-    injectFaults("1:short,2:short,3:short");
-    EXPECT_EQ(writeAll(pipe_.writeEnd(), "2026-12-27 w52 Sun  \n"), 0);
-    EXPECT_EQ(pipe_.received(), "2026-12-27 w52 Sun  \n");
-}
-
-TEST_F(WriteAllUnderFaults, WaitsWhenTheWriteWouldBlock)
-{
-    injectFaults("1:eagain,2:eagain-eintr");
-    EXPECT_EQ(writeAll(pipe_.writeEnd(), "abc"), 0);
-    EXPECT_EQ(pipe_.received(), "abc");
-}
-
-TEST_F(WriteAllUnderFaults, StopsAtAFailureAfterWhatWasWritten)
-{
-    injectFaults("1:short,2:enospc");
-    EXPECT_EQ(writeAll(pipe_.writeEnd(), "abcd"), ENOSPC);
-    EXPECT_EQ(pipe_.received(), "ab");
-}
-
-TEST_F(WriteAllUnderFaults, GivesUpOnAWriteWithoutProgress)
-{
-    injectFaults("1:zero");
-    EXPECT_EQ(writeAll(pipe_.writeEnd(), "abc"), EIO);
-}
-
-TEST_F(WriteAllUnderFaults, ReportsAFailedWait)
-{
-    injectFaults("1:eagain-enomem");
-    EXPECT_EQ(writeAll(pipe_.writeEnd(), "abc"), ENOMEM);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WriteAllUnderFaults,
+    testing::Values(
+        FaultCase{"interrupted_writes_are_retried", "1:eintr,2:eintr", "one line\n", 0, "one line\n"},
+        FaultCase{"short_writes_are_finished", "1:short,2:short,3:short", "2026-12-27 w52 Sun  \n", 0,
+                  "2026-12-27 w52 Sun  \n"},
+        FaultCase{"a_full_pipe_is_waited_on", "1:eagain,2:eagain-eintr", "abc", 0, "abc"},
+        FaultCase{"a_failure_stops_after_what_was_written", "1:short,2:enospc", "abcd", ENOSPC, "ab"},
+        FaultCase{"a_write_without_progress_gives_up", "1:zero", "abc", EIO, ""},
+        FaultCase{"a_failed_wait_is_reported", "1:eagain-enomem", "abc", ENOMEM, ""}),
+    [](const testing::TestParamInfo<FaultCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
