@@ -62,7 +62,8 @@ zcat "$work/root/usr/share/doc/daylist/changelog.gz" | head -n 1 |
 # has sizes the compiler proves, so it calls no checking variant; the
 # unchecked calls hardening-check lists come from the C++ runtime, which is
 # linked in and which its packagers build without fortification.
-tags=$(lintian --pedantic --display-info "$deb" 2>&1 |
+# lintian leaves files in TMPDIR; the work folder goes at the end.
+tags=$(TMPDIR=$work lintian --pedantic --display-info "$deb" 2>&1 |
     grep -v '^I: daylist: hardening-no-fortify-functions ' | grep -v '^running with root' || true)
 [[ -z $tags ]] || fail "lintian: $tags"
 
