@@ -101,8 +101,7 @@ expect "-week-headings=" "-week-headings=true -week-headings=false"
 expect "-week-headings" "-week-headings -week-headings=" "-o nospace"
 COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
 
-# offers LINE: what TAB at the end of LINE offers, in the form of the table
-# the three shells share: values alone after NAME=, and NAME= as NAME.
+# offers LINE: the words TAB at the end of LINE offers, a line each.
 offers() {
     COMP_LINE=$1
     COMP_POINT=${#COMP_LINE}
@@ -110,23 +109,14 @@ offers() {
     COMPREPLY=()
     asked=""
     _daylist daylist "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
-    local last=${1##* } word
-    for word in "${COMPREPLY[@]}"; do
-        [[ $last == *=* ]] && word=${word#*=}
-        printf '%s\n' "${word%=}"
-    done | LC_ALL=C sort -u | tr '\n' ' '
+    ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}"
 }
+# shellcheck source=completion_table.bash
+source "$(dirname "$0")/completion_table.bash"
 # Under both settings of COMP_WORDBREAKS: "=" breaking words, and not.
 for breaks in $' \t\n"\'><=;|&(:' $' \t\n'; do
     COMP_WORDBREAKS=$breaks
-    while IFS='|' read -r line want; do
-        [[ -z $line || $line == '#'* ]] && continue
-        got=$(offers "$line")
-        if [[ ${got% } != "$want" ]]; then
-            echo "$line<TAB> (COMP_WORDBREAKS $(printf '%q' "$breaks")): got [${got% }], expected [$want]"
-            failures=1
-        fi
-    done <"$(dirname "$0")/completion_cases.txt"
+    check_completion_table offers " (COMP_WORDBREAKS $(printf '%q' "$breaks"))" || failures=1
 done
 COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
 [[ $failures == 0 ]] && echo "bash completes daylist as expected"

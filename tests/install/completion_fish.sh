@@ -43,18 +43,10 @@ expect "daylist -lang xx -w" "-week-headings"
 descriptions=$(complete_line 'daylist -' | grep -c $'\t.')
 [[ $descriptions == 10 ]] || { echo "options with a description: $descriptions of 10"; failures=1; }
 
-# The shared table: values alone after NAME=, and NAME= as NAME.
-while IFS='|' read -r line want; do
-    [[ -z $line || $line == '#'* ]] && continue
-    last=${line##* }
-    got=$(complete_line "$line" | cut -f 1 | while IFS= read -r word; do
-        [[ $last == *=* ]] && word=${word#*=}
-        printf '%s\n' "${word%=}"
-    done | LC_ALL=C sort -u | tr '\n' ' ')
-    if [[ ${got% } != "$want" ]]; then
-        echo "$line<TAB>: got [${got% }], expected [$want]"
-        failures=1
-    fi
-done <"$(dirname "$0")/completion_cases.txt"
+# The shared table, from the words fish offers (their descriptions cut off).
+offers() { complete_line "$1" | cut -f 1; }
+# shellcheck source=completion_table.bash
+source "$(dirname "$0")/completion_table.bash"
+check_completion_table offers || failures=1
 [[ $failures == 0 ]] && echo "fish completes daylist as expected"
 exit $failures
