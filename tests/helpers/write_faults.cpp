@@ -38,11 +38,9 @@ static const struct {
     {"eio", EIO},     {"epipe", EPIPE},   {"ebadf", EBADF},
 };
 
-/* The action for this call, or none; the list is read anew each time, as the
- * program may write before any constructor of ours would run. */
-static const char *actionFor(int fd, unsigned long call, size_t *length)
+/* The action the list spec names for this call, or none. */
+static const char *actionFor(const char *spec, int fd, unsigned long call, size_t *length)
 {
-    const char *spec = getenv("WRITE_FAULTS");
     while (spec != nullptr && *spec != '\0') {
         char *end;
         const long specFd = strtol(spec, &end, 10);
@@ -58,11 +56,9 @@ static const char *actionFor(int fd, unsigned long call, size_t *length)
     return nullptr;
 }
 
-/* Starts the counts again when the list is not the one they were made under. */
-static void followSpec(void)
+/* Starts the counts again when the list spec is not the one they were made under. */
+static void followSpec(const char *spec)
 {
-    const char *spec = getenv("WRITE_FAULTS");
-    if (spec == nullptr) spec = "";
     if (strncmp(spec, lastSpec, maxSpec - 1) == 0) return;
     memset(calls, 0, sizeof calls);
     strncpy(lastSpec, spec, maxSpec - 1);
@@ -75,10 +71,14 @@ static int is(const char *action, size_t length, const char *name)
 
 extern "C" ssize_t write(int fd, const void *data, size_t count)
 {
+    // The list is read anew on each call: the program may write before any
+    // constructor of ours would run, and a test may change it as it goes.
+    const char *spec = getenv("WRITE_FAULTS");
+    if (spec == nullptr) spec = "";
+    followSpec(spec);
     size_t length = 0;
     const char *action = nullptr;
-    followSpec();
-    if (fd >= 0 && fd < maxFds) action = actionFor(fd, ++calls[fd], &length);
+    if (fd >= 0 && fd < maxFds) action = actionFor(spec, fd, ++calls[fd], &length);
     if (action != nullptr) {
         if (is(action, length, "short")) count = count > 1 ? count / 2 : count;
         if (is(action, length, "zero")) return 0;
