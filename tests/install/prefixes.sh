@@ -14,11 +14,10 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "$*"; failures=1; }
 
-# stage PREFIX ROOT [CMAKE_INSTALL_ARGS...]: installs into ROOT and lists the files there.
+# stage PREFIX ROOT: installs into ROOT and lists the files there.
 stage() {
     local prefix=$1 root=$2
-    shift 2
-    DESTDIR=$root cmake --install "$build" --prefix "$prefix" "$@" >/dev/null ||
+    DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null ||
         fail "cmake --install --prefix $prefix failed"
     (cd "$root" && find . -type f -o -type l | sed 's|^\./|/|' | LC_ALL=C sort | tr '\n' ' ')
 }
