@@ -32,9 +32,10 @@ mkdir -p "$top"
 tar -C "$top" -xzf "$tarball"
 source="$top/$name"
 [[ -f $source/CMakeLists.txt ]] || { echo "distcheck: $name/ in the tarball holds no CMakeLists.txt"; exit 1; }
-folders=$(tar -tzf "$tarball" | cut -d / -f 1 | sort -u)
+members=$(tar -tzf "$tarball")
+folders=$(cut -d / -f 1 <<<"$members" | sort -u)
 [[ $folders == "$name" ]] || { echo "distcheck: more than one top folder: $folders"; exit 1; }
-if tar -tzf "$tarball" | grep -E '(^|/)(\.git|build[^/]*|node_modules)(/|$)'; then
+if grep -E '(^|/)(\.git|build[^/]*|node_modules)(/|$)' <<<"$members"; then
     echo "distcheck: the tarball holds git's or a build's files"
     exit 1
 fi
