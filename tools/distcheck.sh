@@ -40,6 +40,18 @@ if grep -E '(^|/)(\.git|build[^/]*|node_modules)(/|$)' <<<"$members"; then
     exit 1
 fi
 
+# run_tests BUILD_DIR: the whole suite; its closing lines when it passes,
+# everything, failing tests' output among it, when it does not.
+run_tests() {
+    local log="$work/ctest.log"
+    if (cd "$1" && ctest -j "$jobs" --timeout 120 --output-on-failure) >"$log" 2>&1; then
+        tail -n 3 "$log"
+    else
+        cat "$log"
+        return 1
+    fi
+}
+
 echo "== distcheck: plain configure, the program alone"
 cmake -S "$source" -B "$top/plain" >/dev/null
 tests=$(cd "$top/plain" && ctest -N | sed -n 's/^Total Tests: //p')
@@ -48,7 +60,7 @@ tests=$(cd "$top/plain" && ctest -N | sed -n 's/^Total Tests: //p')
 echo "== distcheck: build and test with -DBUILD_TESTING=ON"
 cmake -S "$source" -B "$top/build" -DBUILD_TESTING=ON >/dev/null
 cmake --build "$top/build" -j "$jobs" >/dev/null
-(cd "$top/build" && ctest -j "$jobs" --timeout 120 --output-on-failure | tail -n 3)
+run_tests "$top/build"
 
 echo "== distcheck: installed files against README's list"
 DESTDIR="$top/staged" cmake --install "$top/build" --prefix /usr >/dev/null
@@ -68,7 +80,7 @@ cmake -S "$source" -B "$top/build-libc++" -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILE
 cmake --build "$top/build-libc++" -j "$jobs" >/dev/null
 grep -q '^DAYLIST_WITH_LIBCXX:INTERNAL=1$' "$top/build-libc++/CMakeCache.txt" ||
     { echo "distcheck: the build did not see libc++"; exit 1; }
-(cd "$top/build-libc++" && ctest -j "$jobs" --timeout 120 --output-on-failure | tail -n 3)
+run_tests "$top/build-libc++"
 
 if [[ -e $work/git-calls ]]; then
     echo "distcheck: git was run:"

@@ -23,10 +23,11 @@ stage() {
 }
 
 # zsh_finds ROOT: what compinit in a new zsh maps daylist to, with its
-# default fpath looked up inside ROOT.
+# default fpath looked up inside ROOT. -D alone: compinit writes no dump
+# (a later -d FILE turns the dump back on, and its rename replaces FILE).
 zsh_finds() {
     env -i PATH=/usr/bin:/bin ROOT="$1" zsh -fc \
-        'fpath=(${fpath/#/$ROOT} $fpath); autoload -Uz compinit; compinit -u -D -d /dev/null
+        'fpath=(${fpath/#/$ROOT} $fpath); autoload -Uz compinit; compinit -u -D
          print -r -- ${_comps[daylist]:-nothing}'
 }
 
