@@ -14,11 +14,13 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "$*"; failures=1; }
 
-# stage PREFIX ROOT: installs into ROOT and lists the files there.
+# stage PREFIX ROOT: installs into ROOT and lists the files there. It runs in
+# a command substitution, where fail would be lost: a failed install is said
+# on standard error, and its list then differs from the one expected.
 stage() {
     local prefix=$1 root=$2
     DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null ||
-        fail "cmake --install --prefix $prefix failed"
+        echo "cmake --install --prefix $prefix failed" >&2
     (cd "$root" && find . -type f -o -type l | sed 's|^\./|/|' | LC_ALL=C sort | tr '\n' ' ')
 }
 
