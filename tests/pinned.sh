@@ -6,12 +6,13 @@
 # time zone can shift it (faketime(1) turns its argument into local time).
 # One given as "@YYYY-MM-DD HH:MM:SS" is a local time in the command's TZ: it
 # reaches instants before 1970, which the epoch form cannot write.
+# DAYLIST_FAKETIME names the library, the one of the tests' architecture,
+# as the build found it.
 # usage: pinned.sh @INSTANT COMMAND [ARG...]
 set -eu
-libraries=(/usr/lib/*/faketime/libfaketime.so.1)
 instant=$1
 shift
 format=()
 [[ $instant =~ ^@[0-9]+$ ]] && format=(FAKETIME_FMT=%s)
-exec env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD }${libraries[0]}" "${format[@]}" \
+exec env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD }$DAYLIST_FAKETIME" "${format[@]}" \
     "FAKETIME=$instant" "$@"

@@ -6,9 +6,15 @@
 #   tools/install-deps.sh ci     that, and what .ci/run adds: clang, its
 #                                fuzzer and libc++, GoogleTest's sources,
 #                                clang-tidy, cppcheck, npm, git and Google
-#                                Benchmark
+#                                Benchmark; for the cross builds, Debian's
+#                                cross compilers, qemu-user, and i386's
+#                                libfaketime beside the host's (the tests
+#                                must take their own architecture's)
 #   tools/install-deps.sh bench  what bench/run.sh needs: the build, Google
-#                                Benchmark, hyperfine, jq, GNU time, strace
+#                                Benchmark; for the cross builds, Debian's
+#                                cross compilers, qemu-user, and i386's
+#                                libfaketime beside the host's (the tests
+#                                must take their own architecture's), hyperfine, jq, GNU time, strace
 set -euo pipefail
 group=${1:-test}
 
@@ -46,6 +52,11 @@ if [[ $group == ci ]]; then
     need_command clang-tidy clang-tidy
     need_command cppcheck cppcheck
     need_command npm npm
+    for triplet in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu i686-linux-gnu; do
+        need_command "$triplet-g++" "g++-$triplet"
+    done
+    need_command qemu-aarch64 qemu-user
+    need_file /usr/lib/i386-linux-gnu/faketime/libfaketime.so.1 libfaketime:i386
 fi
 if [[ $group == ci || $group == bench ]]; then
     need_file /usr/include/benchmark/benchmark.h libbenchmark-dev
@@ -61,5 +72,8 @@ fi
 echo "installing: ${missing[*]}"
 sudo=()
 ((EUID == 0)) || sudo=(sudo)
+if [[ " ${missing[*]} " == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo[@]}" dpkg --add-architecture i386
+fi
 "${sudo[@]}" apt-get update
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

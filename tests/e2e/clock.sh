@@ -29,9 +29,8 @@ now)
     done
     ;;
 fraction)
-    libraries=(/usr/lib/*/faketime/libfaketime.so.1)
     # 2026-12-27 23:59:59.9 in Helsinki; a start time without @ stops the clock there.
-    got=$(TZ=Europe/Helsinki LD_PRELOAD=${libraries[0]} FAKETIME_FMT=%s FAKETIME=1798408799.9 \
+    got=$(TZ=Europe/Helsinki LD_PRELOAD=$DAYLIST_FAKETIME FAKETIME_FMT=%s FAKETIME=1798408799.9 \
         "$daylist" -n 2)
     expected=$'2026-12-27 w52 Sun  \n2026-12-28 w53  \n2026-12-28 w53 Mon  '
     if [[ $got != "$expected" ]]; then

@@ -9,8 +9,11 @@
 set -u
 daylist=$1
 # Named without its folder and found through LD_LIBRARY_PATH: a path in
-# LD_PRELOAD would be split at a blank.
-export LD_LIBRARY_PATH=${2%/*} LD_PRELOAD=${2##*/} TZ=UTC
+# LD_PRELOAD would be split at a blank. Under emulation the library is the
+# target's, for the emulated daylist alone (tests/emulate.sh).
+preload=LD_
+[[ -n ${DAYLIST_EMULATED:-} ]] && preload=DAYLIST_TARGET_
+export "${preload}LIBRARY_PATH=${2%/*}" "${preload}PRELOAD=${2##*/}" TZ=UTC
 pinned=(bash "$(dirname "$0")/../pinned.sh" @1798401600)  # Sunday 2026-12-27 20:00 UTC
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -17,6 +17,7 @@
  */
 // Stand-ins for the C library's own functions, so never their fortified forms.
 #undef _FORTIFY_SOURCE
+#include <dlfcn.h>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -104,5 +105,8 @@ extern "C" int poll(struct pollfd *fds, nfds_t count, int timeout)
         nextPollError = 0;
         return -1;
     }
-    return static_cast<int>(syscall(SYS_poll, fds, count, timeout));
+    // The C library's own poll: not every architecture has a poll system call.
+    using Poll = int (*)(struct pollfd *, nfds_t, int);
+    static const Poll next = reinterpret_cast<Poll>(dlsym(RTLD_NEXT, "poll"));
+    return next(fds, count, timeout);
 }
