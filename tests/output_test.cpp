@@ -173,6 +173,9 @@ TEST_P(WriteAllUnderFaults, EndsAsExpected)
 {
     const FaultCase& c = GetParam();
     injectFaults(c.faults);
+    // Not an errno any case expects: the answer must be writeAll's own, not
+    // one left behind by the probe in SetUp.
+    errno = ENOTTY;
     EXPECT_EQ(writeAll(pipe_.writeEnd(), c.text), c.status);
     EXPECT_EQ(pipe_.received(), c.received);
 }

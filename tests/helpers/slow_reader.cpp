@@ -5,10 +5,15 @@
  * a pause, then in small pieces with short sleeps, so the writer finds it
  * full again and again. What is read is copied to this program's standard
  * output; the exit status is the command's (128 + N when signal N ended it).
+ * A writer must wait on the full pipe, not spin: when the command used more
+ * CPU time than a third of the pause, this says so and exits with 124. A
+ * wait costs next to nothing, a busy loop nearly all of the pause, so the
+ * bound is far from both.
  *
  * usage: slow_reader FD PAUSE_MS COMMAND [ARG...]
  */
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,7 +69,15 @@ int main(int argc, char **argv)
         sleepMilliseconds(1);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child) return 125;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) return 125;
     if (fflush(stdout) != 0) return 125;
+    const long cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
+    if (cpuMs > pauseMs / 3) {
+        fprintf(stderr, "slow_reader: the command used %ld ms of CPU time, the pipe stayed full for %ld ms\n",
+                cpuMs, pauseMs);
+        return 124;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
