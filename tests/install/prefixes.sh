@@ -67,9 +67,40 @@ ln -s "$work/local/usr/local/share/fish/vendor_completions.d/daylist.fish" "$wor
 [[ $(fish_offers "$work/local" /usr/local 'daylist --la') == "--lang " ]] ||
     fail "fish finds no completion under /usr/local after README's step"
 
-# Any other prefix is read through site-functions as well.
+# Any other prefix is read through site-functions as well; /usr with
+# trailing slashes is still /usr.
 got=$(stage /opt/daylist "$work/opt")
 [[ $got == *" /opt/daylist/share/zsh/site-functions/_daylist "* ]] || fail "--prefix /opt/daylist installed: $got"
+got=$(stage /usr// "$work/slashes")
+[[ $got == *" /usr/share/zsh/vendor-completions/_daylist "* ]] || fail "--prefix /usr// installed: $got"
+
+# Every installed file and folder is one a user can read, whatever the
+# umask of the one who installs: 0755 for folders and the program, 0644
+# for the rest.
+modes() {  # modes ROOT: the entries under ROOT whose mode is not as above
+    (cd "$1" && find . -mindepth 1 \( -type d -o -path '*/bin/daylist' \) ! -perm 0755 -printf '%m %p\n' &&
+        find . -type f ! -path '*/bin/daylist' ! -perm 0644 -printf '%m %p\n')
+}
+(umask 077 && stage /usr/local "$work/umask" >/dev/null)
+for root in "$work/usr" "$work/local" "$work/umask"; do
+    wrong=$(modes "$root")
+    [[ -z $wrong ]] || fail "modes under ${root##*/}: $wrong"
+done
+
+# DAYLIST_ZSH_COMPLETION_DIR, as configured, relative to the prefix or
+# absolute: a build of its own, since the folder is fixed when configuring.
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+own="$work/own build"
+cmake -S "$source_dir" -B "$own" -DDAYLIST_ZSH_COMPLETION_DIR=share/zsh/functions >/dev/null &&
+    cmake --build "$own" --parallel >/dev/null || fail "a build with DAYLIST_ZSH_COMPLETION_DIR failed"
+build=$own
+got=$(stage /usr "$work/relative")
+[[ $got == *" /usr/share/zsh/functions/_daylist "* && $got != *vendor-completions* ]] ||
+    fail "DAYLIST_ZSH_COMPLETION_DIR=share/zsh/functions installed: $got"
+cmake -DDAYLIST_ZSH_COMPLETION_DIR=/etc/zsh/completions "$own" >/dev/null
+got=$(stage /usr/local "$work/absolute")
+[[ " $got" == *" /etc/zsh/completions/_daylist "* && $got != *site-functions* ]] ||
+    fail "DAYLIST_ZSH_COMPLETION_DIR=/etc/zsh/completions installed: $got"
 
 [[ $failures == 0 ]] && echo "installed under /usr and /usr/local where zsh and fish look"
 exit $failures
