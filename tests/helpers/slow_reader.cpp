@@ -72,10 +72,11 @@ int main(int argc, char **argv)
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) return 125;
     if (fflush(stdout) != 0) return 125;
-    const long cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
-                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
+    // long long: time_t and suseconds_t are wider than long on 32-bit systems.
+    const long long cpuMs = static_cast<long long>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+                            static_cast<long long>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
     if (cpuMs > pauseMs / 3) {
-        fprintf(stderr, "slow_reader: the command used %ld ms of CPU time, the pipe stayed full for %ld ms\n",
+        fprintf(stderr, "slow_reader: the command used %lld ms of CPU time, the pipe stayed full for %ld ms\n",
                 cpuMs, pauseMs);
         return 124;
     }
