@@ -1,19 +1,29 @@
 # SPDX-License-Identifier: MIT
-# Run by cpack after it wrote the package, the last of its scripts: writes
-# SHA256SUMS into the folder the package is written to, in sha256sum's own
-# format, for the packages and for the source tarball when it stands there
-# too (as it does in a release build, where the dist target wrote it first).
-# The packages are still in cpack's own folder here, with the bytes they will have.
+# Run by cpack after it wrote each package, the last of its scripts: writes
+# SHA256SUMS, in sha256sum's own format, into the folder the packages are
+# written to, for every release file of this version that stands there: the
+# source tarball (the dist target writes it first in a release build), the
+# packages cpack already copied there, and the one just made, which is
+# still in cpack's own folder here with the bytes it will have. After the
+# last package the file lists them all.
+cmake_policy(VERSION 3.25)
 set(folder "${CPACK_PACKAGE_DIRECTORY}")
-set(listed ${CPACK_PACKAGE_FILES})
-set(tarball "${folder}/${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}.tar.gz")
-if(EXISTS "${tarball}")
-  list(PREPEND listed "${tarball}")
-endif()
+set(name "${CPACK_PACKAGE_NAME}")
+set(version "${CPACK_PACKAGE_VERSION}")
+file(GLOB released LIST_DIRECTORIES false "${folder}/${name}-${version}.tar.gz"
+     "${folder}/${name}_${version}_*.deb" "${folder}/${name}-${version}-*.rpm"
+     "${folder}/${name}-${version}-*-linux.tar.gz")
+set(by_name)
+foreach(file IN LISTS released CPACK_PACKAGE_FILES)
+  get_filename_component(file_name "${file}" NAME)
+  set(path_of_${file_name} "${file}")
+  list(APPEND by_name "${file_name}")
+endforeach()
+list(REMOVE_DUPLICATES by_name)
+list(SORT by_name)
 set(sums "")
-foreach(file IN LISTS listed)
-  file(SHA256 "${file}" hash)
-  get_filename_component(name "${file}" NAME)
-  string(APPEND sums "${hash}  ${name}\n")
+foreach(file_name IN LISTS by_name)
+  file(SHA256 "${path_of_${file_name}}" hash)
+  string(APPEND sums "${hash}  ${file_name}\n")
 endforeach()
 file(WRITE "${folder}/SHA256SUMS" "${sums}")

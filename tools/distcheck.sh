@@ -3,10 +3,10 @@
 # Does with the source tarball what a distribution does: unpacks it outside
 # any git checkout into a folder whose path holds a blank; configures it with
 # plain cmake (alone: the program without tests; with -DBUILD_TESTING=ON:
-# everything), builds it and runs the whole test suite; installs it into a
-# staging folder with --prefix /usr and compares the files with the list in
-# its README; then builds it again with clang and libc++, warnings as errors,
-# and runs the tests against that program. A git command run by the build or
+# everything), builds it and runs the whole test suite (whose install tests
+# hold the installed files to packaging/installed-files.txt); then builds it
+# again with clang and libc++, warnings as errors, and runs the tests
+# against that program. A git command run by the build or
 # a test fails the check, as does any file the tarball lacks.
 # usage: distcheck.sh TARBALL
 set -euo pipefail
@@ -61,17 +61,6 @@ echo "== distcheck: build and test with -DBUILD_TESTING=ON"
 cmake -S "$source" -B "$top/build" -DBUILD_TESTING=ON >/dev/null
 cmake --build "$top/build" -j "$jobs" >/dev/null
 run_tests "$top/build"
-
-echo "== distcheck: installed files against README's list"
-DESTDIR="$top/staged" cmake --install "$top/build" --prefix /usr >/dev/null
-installed=$(cd "$top/staged" && find . -type f -o -type l | sed 's|^\.||' | LC_ALL=C sort)
-listed=$(sed -n 's|^    \(/usr/[^ ]*\)$|\1|p' "$source/README.md" | LC_ALL=C sort)
-if [[ $installed != "$listed" ]]; then
-    echo "distcheck: installed files differ from README's list (< README, > installed):"
-    diff <(echo "$listed") <(echo "$installed") || true
-    exit 1
-fi
-echo "$(wc -l <<<"$installed") files, as README lists them"
 
 echo "== distcheck: clang with libc++"
 cmake -S "$source" -B "$top/build-libc++" -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++ \

@@ -35,6 +35,8 @@ if [[ $group == test || $group == ci ]]; then
     need_command mandoc mandoc
     need_command dpkg-shlibdeps dpkg-dev
     need_command file file
+    need_command rpmbuild rpm
+    need_command rpmlint rpmlint
     need_command lintian lintian
     need_command hardening-check devscripts
     need_command shellcheck shellcheck

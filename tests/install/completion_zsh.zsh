@@ -3,18 +3,19 @@
 # The installed zsh completion, through zsh's own completion system: a shell
 # on a pseudo-terminal loads it with compinit, a TAB is typed, and every match
 # the completion adds is captured.
-# usage: completion_zsh.zsh PREFIX
+# usage: completion_zsh.zsh ROOT (where install.sh installed)
 emulate -L zsh
 export LC_ALL=C
 setopt err_return no_unset
-prefix=$1
+folder=( $1/**/_daylist(N:h) )
+(( $#folder == 1 )) || { print -r -- "no one _daylist under $1: $folder"; exit 1 }
 zmodload zsh/zpty
 
 # matches LINE: prints the matches, one a line, that TAB at the end of LINE offers.
 matches() {
     local line=$1 out= chunk
     zpty -b capture zsh -f -i
-    zpty -w capture "PROMPT= RPROMPT=; fpath=(${(q)prefix}/share/zsh/site-functions \$fpath)"
+    zpty -w capture "PROMPT= RPROMPT=; fpath=(${(q)folder} \$fpath)"
     zpty -w capture 'autoload -Uz compinit && compinit -u -D; unsetopt beep; bindkey "^I" complete-word'
     zpty -w capture 'zstyle ":completion:*" list-prompt ""; zstyle ":completion:*" select-prompt ""'
     # Every match, with its description where one is given, goes to the

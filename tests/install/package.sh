@@ -1,76 +1,65 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The Debian package: what it holds, that it is not made without
-# dpkg-shlibdeps, that its program runs, that lintian finds
-# nothing to say in pedantic mode, that the binary is hardened, and that two
-# builds of the same sources in other folders, one under umask 077, give the
-# same bytes.
+# The three packages cpack makes, the .deb, the .rpm and the binary tarball:
+# what each holds and with which modes, that each program runs once
+# installed or unpacked, that lintian and rpmlint find nothing to say, that
+# the binary is stripped and hardened, that a package is not made without
+# the tools its dependencies are found with, and that two builds of the same
+# sources in other folders, one under umask 077, give the same bytes.
 # usage: package.sh BUILD_DIR SOURCE_DIR
-set -euo pipefail
 build=$1 source=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() { echo "$*"; failed=1; }
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
+pinned=$tests_dir/pinned.sh
 
-(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
-debs=("$work"/out/daylist_*.deb)
-deb=${debs[0]}
-contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1 " " $NF }' | sort | tr '\n' ' ')
-expected="-rw-r--r-- ./usr/share/bash-completion/completions/daylist \
--rw-r--r-- ./usr/share/doc/daylist/changelog.gz -rw-r--r-- ./usr/share/doc/daylist/copyright \
--rw-r--r-- ./usr/share/fish/vendor_completions.d/daylist.fish \
--rw-r--r-- ./usr/share/man/man1/daylist.1.gz -rw-r--r-- ./usr/share/zsh/vendor-completions/_daylist \
--rwxr-xr-x ./usr/bin/daylist "
-[[ $contents == "$expected" ]] || fail "package holds: $contents"
-# loose_directories DEB: the package's directories whose mode is not 0755
-loose_directories() { dpkg-deb -c "$1" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { print $NF }'; }
-directories=$(loose_directories "$deb")
-[[ -z $directories ]] || fail "directories not 0755: $directories"
-dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "no computed dependencies"
+made=$(cd "$build" && cpack -G "DEB;RPM;TGZ" -B "$work/out" 2>&1) || { echo "$made"; exit 1; }
+deb=$(compgen -G "$work/out/daylist_*.deb")
+rpm=$(compgen -G "$work/out/daylist-*.rpm")
+tgz=$(compgen -G "$work/out/daylist-*-linux.tar.gz")
 
-# Without dpkg-shlibdeps on PATH the package step stops and names dpkg-dev,
-# rather than write a package without dependencies.
-mkdir -p "$work/path"
-IFS=: read -ra folders <<<"$PATH"
-for folder in "${folders[@]}"; do
-    for tool in "$folder"/*; do
-        name=${tool##*/}
-        [[ $name == dpkg-shlibdeps || -e $work/path/$name || -L $work/path/$name ]] ||
-            ln -s "$tool" "$work/path/$name"
-    done
-done
-if message=$(cd "$build" && PATH=$work/path cpack -G DEB -B "$work/without" 2>&1); then
-    fail "packaging without dpkg-shlibdeps succeeded"
-fi
-tr -s " \n" "  " <<<"$message" | grep -q "install the dpkg-dev package" || fail "packaging without dpkg-shlibdeps said: $message"
-compgen -G "$work/without/*.deb" >/dev/null && fail "packaging without dpkg-shlibdeps wrote a package"
+# runs_pinned PROGRAM WHAT: the program writes one known day, or WHAT fails.
+runs_pinned() {
+    local out
+    out=$(TZ=UTC bash "$pinned" @1798401600 "$1" -n 1 -week-headings=false) || true
+    [[ $out == "2026-12-27 w52 Sun  " ]] || fail "$2 program wrote: $out"
+}
+# loose_modes LISTING: the entries of an ls -l style listing (mode first,
+# path last) whose mode is not 0755 for folders and the program, 0644 else.
+loose_modes() {
+    awk '{ want = ($1 ~ /^d/ || $NF ~ /bin\/daylist$/) ? "rwxr-xr-x" : "rw-r--r--"
+           if (substr($1, 2, 9) != want) print $1 " " $NF }' <<<"$1"
+}
 
-dpkg-deb -x "$deb" "$work/root"
-out=$(TZ=UTC bash "$(dirname "$0")/../pinned.sh" @1798401600 "$work/root/usr/bin/daylist" -n 1 \
-    -week-headings=false)
-[[ $out == "2026-12-27 w52 Sun  " ]] || fail "packaged program wrote: $out"
-file "$work/root/usr/bin/daylist" | grep -q ', stripped' || fail "the binary is not stripped"
-if readelf -S "$work/root/usr/bin/daylist" | grep -q '\.comment'; then
-    fail "the binary keeps its .comment section"
-fi
-zcat "$work/root/usr/share/doc/daylist/changelog.gz" | head -n 1 |
+# The .deb: Debian's folders, its dependencies from dpkg-shlibdeps.
+listing=$(dpkg-deb -c "$deb")
+got=$(awk '$1 !~ /^d/ { sub(/^\./, "", $NF); print $NF }' <<<"$listing" | sort)
+want=$(installed_files /usr "$(zsh_folder "$build" /usr)")
+[[ $got == "$want" ]] || fail "the .deb holds: $got"$'\n'"expected: $want"
+wrong=$(loose_modes "$listing")
+[[ -z $wrong ]] || fail "modes in the .deb: $wrong"
+dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "the .deb has no computed dependencies"
+dpkg-deb -x "$deb" "$work/deb"
+runs_pinned "$work/deb/usr/bin/daylist" "the .deb's"
+zcat "$work/deb/usr/share/doc/daylist/changelog.gz" | head -n 1 |
     grep -q "^daylist ($(dpkg-deb -f "$deb" Version)) " || fail "changelog does not start with this version"
-
 # Every tag lintian gives fails the check, but for this one, of severity
 # info: hardening-no-fortify-functions. Every libc call in daylist's own code
 # has sizes the compiler proves, so it calls no checking variant; the
 # unchecked calls hardening-check lists come from the C++ runtime, which is
 # linked in and which its packagers build without fortification.
-# lintian leaves files in TMPDIR; the work folder goes at the end.
+# lintian leaves files in TMPDIR, which goes with the work folder.
 tags=$(TMPDIR=$work lintian --pedantic --display-info "$deb" 2>&1 |
     grep -v '^I: daylist: hardening-no-fortify-functions ' | grep -v '^running with root' || true)
 [[ -z $tags ]] || fail "lintian: $tags"
 
+# The binary, as every package holds it: stripped to the last section, and
 # PIE, stack protector, read-only relocations and immediate binding. The
 # control-flow line says no on Debian 12 whatever the flags: the C library's
 # start files carry no CET marking.
-report=$(hardening-check "$work/root/usr/bin/daylist" || true)
+program=$work/deb/usr/bin/daylist
+file "$program" | grep -q ', stripped' || fail "the binary is not stripped"
+readelf -S "$program" | grep -q '\.comment' && fail "the binary keeps its .comment section"
+report=$(hardening-check "$program" || true)
 for property in "Position Independent Executable" "Stack protected" "Read-only relocations" \
     "Immediate binding"; do
     grep -q "^ $property: yes" <<<"$report" || fail "hardening-check: $(grep "$property" <<<"$report")"
@@ -78,27 +67,100 @@ done
 grep -Eq "^ Fortify Source functions: (yes|no, only unprotected functions found!)" <<<"$report" ||
     fail "hardening-check: $(grep Fortify <<<"$report")"
 
+# The .rpm: the folders of Fedora's zsh, glibc as rpmbuild finds it, no
+# folder but its own, installed by rpm into a scratch root and run there.
+listing=$(rpm -qplv "$rpm")
+got=$(awk '$1 !~ /^d/ { print $NF }' <<<"$listing" | sort)
+want=$(installed_files /usr "$(zsh_folder "$build" /usr rpm)")
+[[ $got == "$want" ]] || fail "the .rpm holds: $got"$'\n'"expected: $want"
+folders=$(awk '$1 ~ /^d/ { print $NF }' <<<"$listing")
+[[ $folders == /usr/share/doc/daylist ]] || fail "the .rpm owns the folders: $folders"
+wrong=$(loose_modes "$listing")
+[[ -z $wrong ]] || fail "modes in the .rpm: $wrong"
+[[ $(rpm -qp --queryformat '%{LICENSE}' "$rpm") == MIT ]] || fail "the .rpm declares no licence"
+rpm -qp --requires "$rpm" | grep -q '^libc\.so\.6' || fail "the .rpm requires no glibc"
+mkdir "$work/rpm"
+rpm --root "$work/rpm" --dbpath /rpmdb -i --nodeps "$rpm" 2>/dev/null || fail "rpm could not install $rpm"
+got=$(rpm --root "$work/rpm" --dbpath /rpmdb -ql daylist | grep -v '/daylist$' || true)
+[[ $got == *"$(zsh_folder "$build" /usr rpm)/_daylist"* ]] || fail "rpm installed: $got"
+runs_pinned "$work/rpm/usr/bin/daylist" "the installed .rpm's"
+# Debian's rpmlint needs two of Fedora's settings. no-signature: a release
+# is signed by whoever publishes it; no-manual-page-for-binary: rpmlint
+# 2.4.0 compares man page sections, not names, with the programs.
+printf '%s\n' 'CompressExtension = "gz"' 'ValidLicenses = ["MIT"]' >"$work/rpmlint.toml"
+findings=$(rpmlint -c "$work/rpmlint.toml" "$rpm" 2>&1 | grep -E '^daylist[^ ]*: [EW]: ' |
+    grep -Ev ': (E: no-signature|W: no-manual-page-for-binary daylist)$' || true)
+[[ -z $findings ]] || fail "rpmlint: $findings"
+
+# The binary tarball: the prefix's folders at its top, no folder entries, so
+# that unpacking into /usr/local or ~/.local changes no folder's mode.
+listing=$(tar -tvzf "$tgz")
+got=$(awk '{ print "/" $NF }' <<<"$listing" | sort)
+want=$(installed_files / "$(zsh_folder "$build" /)")
+want=${want//\/\//\/}
+[[ $got == "$want" ]] || fail "the binary tarball holds: $got"$'\n'"expected: $want"
+wrong=$(loose_modes "$listing")
+[[ -z $wrong ]] || fail "modes in the binary tarball: $wrong"
+awk '$2 != "0/0" { exit 1 }' <<<"$listing" || fail "the binary tarball's files are not root's"
+mkdir "$work/local"
+tar -C "$work/local" -xzf "$tgz"
+runs_pinned "$work/local/bin/daylist" "the binary tarball's"
+
+# Without a tool its dependencies are found with, or one that may not be
+# run, each package step stops and names them all with their packages.
+mkdir -p "$work/path"
+IFS=: read -ra path_folders <<<"$PATH"
+for folder in "${path_folders[@]}"; do
+    for tool in "$folder"/*; do
+        name=${tool##*/}
+        [[ $name == dpkg-shlibdeps || $name == file || $name == rpmbuild || -e $work/path/$name ||
+            -L $work/path/$name ]] || ln -s "$tool" "$work/path/$name"
+    done
+done
+# dpkg-shlibdeps without its run bit: cpack's own look-up passes it by.
+cp "$(command -v dpkg-shlibdeps)" "$work/path/dpkg-shlibdeps"
+chmod a-x "$work/path/dpkg-shlibdeps"
+for generator in DEB RPM; do
+    if message=$(cd "$build" && PATH=$work/path cpack -G $generator -B "$work/without" 2>&1); then
+        fail "the $generator package step without its tools succeeded"
+    fi
+    case $generator in
+    DEB) wanted="needs dpkg-shlibdeps (the dpkg-dev package), file (the file package), not on PATH" ;;
+    RPM) wanted="needs rpmbuild (the rpm package), not on PATH" ;;
+    esac
+    # The first error said is this one; cpack adds only that it stopped.
+    first=$(grep -m 1 -A 2 'Error' <<<"$message" | tr -s ' \n' '  ')
+    [[ $first == *"$wanted"* && $message != *"Problem compressing"* ]] ||
+        fail "the $generator package step without its tools said: $message"
+done
+compgen -G "$work/without/daylist*" >/dev/null && fail "a package step without its tools wrote a package"
+
 # Reproducible: the same sources built in two other folders, one of them
-# under umask 077, with the same SOURCE_DATE_EPOCH.
-export SOURCE_DATE_EPOCH=1798401600
+# under umask 077, give the same three packages, dated by the release
+# without any SOURCE_DATE_EPOCH given.
 for copy in first second-copy; do
     mkdir -p "$work/$copy/src"
     tar -C "$source" --exclude=./.git --exclude='./build*' --exclude=./tools/unicode/node_modules \
         -cf - . | tar -C "$work/$copy/src" -xf -
 done
 package_copy() {  # package_copy FOLDER: configures, builds and packages the copy there
-    cmake -S "$work/$1/src" -B "$work/$1/build" -DBUILD_TESTING=OFF >/dev/null
+    cmake -S "$work/$1/src" -B "$work/$1/build" -DBUILD_TESTING=OFF \
+        "-DDAYLIST_ZSH_COMPLETION_DIR=$(configured_zsh_folder "$build")" >/dev/null
     cmake --build "$work/$1/build" >/dev/null
-    (cd "$work/$1/build" && cpack -G DEB -B "$work/$1/deb" >/dev/null 2>&1)
+    (cd "$work/$1/build" && env -u SOURCE_DATE_EPOCH cpack -G "DEB;RPM;TGZ" -B "$work/$1/out" >/dev/null 2>&1)
 }
 (umask 077 && package_copy first)
 package_copy second-copy
-if ! cmp "$work"/first/deb/daylist_*.deb "$work"/second-copy/deb/daylist_*.deb; then
-    fail "two builds of the same sources differ"
-fi
-first_debs=("$work"/first/deb/daylist_*.deb)
-directories=$(loose_directories "${first_debs[0]}")
-[[ -z $directories ]] || fail "built under umask 077, directories not 0755: $directories"
+for package in "$deb" "$rpm" "$tgz"; do
+    name=$(basename "$package")
+    cmp -s "$work/first/out/$name" "$work/second-copy/out/$name" ||
+        fail "two builds of the same sources give different $name"
+done
+wrong=$(loose_modes "$(dpkg-deb -c "$work/first/out/$(basename "$deb")")")
+[[ -z $wrong ]] || fail "built under umask 077, modes in the .deb: $wrong"
+(cd "$work/first/out" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not check"
+[[ $(cut -d ' ' -f 3 "$work/first/out/SHA256SUMS" | tr '\n' ' ') == \
+    "$(cd "$work/first/out" && ls daylist*.deb daylist*.rpm daylist*.tar.gz | sort | tr '\n' ' ')" ]] ||
+    fail "SHA256SUMS lists: $(cat "$work/first/out/SHA256SUMS")"
 
-[[ $failed == 0 ]] && echo "package $(basename "$deb") is lintian-clean, hardened and reproducible"
-exit $failed
+finish "$(basename "$deb"), $(basename "$rpm") and $(basename "$tgz") are clean, hardened and reproducible"

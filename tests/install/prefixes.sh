@@ -5,14 +5,15 @@
 # belongs, and a zsh and a fish started with no settings find the
 # completions there, their default search paths moved into the staging
 # folder. fish reads nothing under /usr/local by itself; README's one step,
-# a link in /etc/fish/completions, makes it find the completion.
+# a link in /etc/fish/completions, makes it find the completion. The zsh
+# folder by prefix is held in a build without DAYLIST_ZSH_COMPLETION_DIR,
+# the given one's when it has none; the folder configured, in builds of
+# their own.
 # usage: prefixes.sh BUILD_DIR
-set -uo pipefail
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "$*"; failures=1; }
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
+set +e
 
 # stage PREFIX ROOT: installs into ROOT and lists the files there. It runs in
 # a command substitution, where fail would be lost: a failed install is said
@@ -21,7 +22,7 @@ stage() {
     local prefix=$1 root=$2
     DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null ||
         echo "cmake --install --prefix $prefix failed" >&2
-    (cd "$root" && find . -type f -o -type l | sed 's|^\./|/|' | LC_ALL=C sort | tr '\n' ' ')
+    (cd "$root" && find . -type f -o -type l | sed 's|^\./|/|' | sort | tr '\n' ' ')
 }
 
 # zsh_finds ROOT: what compinit in a new zsh maps daylist to, with its
@@ -43,12 +44,22 @@ fish_offers() {
 }
 mkdir -p "$work/home"
 
-common="share/bash-completion/completions/daylist share/doc/daylist/changelog.gz \
-share/doc/daylist/copyright share/fish/vendor_completions.d/daylist.fish share/man/man1/daylist.1.gz"
-expected_files() {  # expected_files PREFIX ZSH_FOLDER: the sorted list stage gives
-    local file
-    for file in bin/daylist $common "$2/_daylist"; do echo "$1/$file"; done | LC_ALL=C sort | tr '\n' ' '
+expected_files() {  # expected_files PREFIX ZSH_FOLDER: the list stage gives
+    installed_files "$@" | tr '\n' ' '
 }
+
+# own_build NAME ZSH_FOLDER [OPTION...]: a build of its own with that
+# configured folder and options.
+own_build() {
+    local name=$1 zsh=$2
+    shift 2
+    cmake -S "$source_dir" -B "$work/$name" "-DDAYLIST_ZSH_COMPLETION_DIR=$zsh" "$@" >/dev/null &&
+        cmake --build "$work/$name" --parallel >/dev/null ||
+        fail "a build with DAYLIST_ZSH_COMPLETION_DIR=$zsh $* failed"
+    build=$work/$name
+}
+given=$build
+[[ -z $(configured_zsh_folder "$build") ]] || own_build "by prefix" ""
 
 got=$(stage /usr "$work/usr")
 want=$(expected_files /usr share/zsh/vendor-completions)
@@ -89,18 +100,28 @@ done
 
 # DAYLIST_ZSH_COMPLETION_DIR, as configured, relative to the prefix or
 # absolute: a build of its own, since the folder is fixed when configuring.
-source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
-own="$work/own build"
-cmake -S "$source_dir" -B "$own" -DDAYLIST_ZSH_COMPLETION_DIR=share/zsh/functions >/dev/null &&
-    cmake --build "$own" --parallel >/dev/null || fail "a build with DAYLIST_ZSH_COMPLETION_DIR failed"
-build=$own
+# A build given with the folder configured is held to it too.
+own_build "own build" share/zsh/functions
 got=$(stage /usr "$work/relative")
 [[ $got == *" /usr/share/zsh/functions/_daylist "* && $got != *vendor-completions* ]] ||
     fail "DAYLIST_ZSH_COMPLETION_DIR=share/zsh/functions installed: $got"
-cmake -DDAYLIST_ZSH_COMPLETION_DIR=/etc/zsh/completions "$own" >/dev/null
+cmake -DDAYLIST_ZSH_COMPLETION_DIR=/etc/zsh/completions "$build" >/dev/null
 got=$(stage /usr/local "$work/absolute")
 [[ " $got" == *" /etc/zsh/completions/_daylist "* && $got != *site-functions* ]] ||
     fail "DAYLIST_ZSH_COMPLETION_DIR=/etc/zsh/completions installed: $got"
 
-[[ $failures == 0 ]] && echo "installed under /usr and /usr/local where zsh and fish look"
-exit $failures
+# An absolute bin folder, as GNUInstallDirs allows, stripped as cpack does.
+own_build "absolute bin" "" -DCMAKE_INSTALL_BINDIR=/usr/bin
+DESTDIR=$work/bin cmake --install "$build" --prefix /usr --strip >/dev/null ||
+    fail "cmake --install --strip with CMAKE_INSTALL_BINDIR=/usr/bin failed"
+file "$work/bin/usr/bin/daylist" | grep -q ', stripped' ||
+    fail "CMAKE_INSTALL_BINDIR=/usr/bin: no stripped /usr/bin/daylist"
+
+if [[ -n $(configured_zsh_folder "$given") ]]; then
+    build=$given
+    got=$(stage /usr "$work/given")
+    want=$(expected_files /usr "$(zsh_folder "$build" /usr)")
+    [[ $got == "$want" ]] || fail "the build given installed: $got; expected: $want"
+fi
+
+finish "installed under /usr and /usr/local where zsh and fish look"

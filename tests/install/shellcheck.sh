@@ -8,5 +8,5 @@ cd "$1"
 mapfile -t scripts < <(
     find . -path ./.git -prune -o -path './build*' -prune -o -name node_modules -prune -o \
         -type f \( -name '*.sh' -o -name '*.bash' -o -path ./.ci/run \) -print | sort)
-shellcheck --severity=warning --shell=bash "${scripts[@]}"
+shellcheck --severity=warning --shell=bash --external-sources --source-path=SCRIPTDIR "${scripts[@]}"
 echo "shellcheck: ${#scripts[@]} scripts clean"

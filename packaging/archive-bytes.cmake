@@ -1,0 +1,39 @@
+# SPDX-License-Identifier: MIT
+# Run by cpack after it wrote a package: the same files must give the same
+# bytes whoever builds them, whatever the umask and the clock.
+# - The .deb's ar members carry the modes their files got from the umask:
+#   GNU ar's deterministic mode rewrites them with mode 0644, owner 0 and
+#   time 0.
+# - The binary tarball is written again with GNU tar from the staged files:
+#   owner root, the release's date, the files alone in byte order (no
+#   folder entries, which would reset the modes and owners of /usr/local's
+#   folders when unpacked there), and gzip -n.
+# The .rpm needs nothing: rpmbuild dates it by SOURCE_DATE_EPOCH itself.
+cmake_policy(VERSION 3.25)
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(package MATCHES "\\.deb$")
+    set(work "${package}.members")
+    file(REMOVE_RECURSE "${work}")
+    file(MAKE_DIRECTORY "${work}")
+    execute_process(COMMAND ar t "${package}" OUTPUT_VARIABLE members COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX REPLACE "\n$" "" members "${members}")
+    string(REPLACE "\n" ";" members "${members}")
+    execute_process(COMMAND ar x "${package}" WORKING_DIRECTORY "${work}" COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE "${package}")
+    execute_process(COMMAND ar rcD "${package}" ${members} WORKING_DIRECTORY "${work}"
+                    COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE_RECURSE "${work}")
+  elseif(package MATCHES "\\.tar\\.gz$")
+    set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+    file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${staged}" "${staged}/*")
+    list(SORT files)
+    list(JOIN files "\n" list)
+    file(WRITE "${package}.files" "${list}\n")
+    execute_process(COMMAND tar --create --format=gnu --no-recursion --owner=0 --group=0
+                            --numeric-owner "--mtime=@$ENV{SOURCE_DATE_EPOCH}"
+                            --directory "${staged}" --files-from "${package}.files"
+                    COMMAND gzip -9n
+                    OUTPUT_FILE "${package}" COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE "${package}.files")
+  endif()
+endforeach()

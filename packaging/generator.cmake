@@ -1,0 +1,19 @@
+# SPDX-License-Identifier: MIT
+# Read by cpack before it makes each package (CPACK_PROJECT_CONFIG_FILE).
+# The install rules see only the environment: they learn from it which
+# package this is (the zsh folder under /usr differs, install-folders.cmake).
+# Every package is dated by the release in NEWS.md, not by the clock, so two
+# builds of one commit give the same bytes; a SOURCE_DATE_EPOCH the builder
+# exports wins.
+set(ENV{DAYLIST_CPACK_GENERATOR} "${CPACK_GENERATOR}")
+# The binary tarball holds bin/, share/... at its top, to be unpacked into
+# a prefix of the user's choice (/usr/local, ~/.local).
+if(CPACK_GENERATOR STREQUAL "TGZ")
+  set(CPACK_PACKAGING_INSTALL_PREFIX "/")
+endif()
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_DAYLIST_RELEASE_EPOCH}")
+endif()
+# Here, before anything is staged, a missing tool is the first and only
+# thing cpack reports wrong.
+include(${CMAKE_CURRENT_LIST_DIR}/require-tools.cmake)

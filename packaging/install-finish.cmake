@@ -1,0 +1,12 @@
+# SPDX-License-Identifier: MIT
+# Run by cmake --install (and so by cpack) after the install rules, with
+# what install-settings.cmake and install-folders.cmake set: installs the
+# zsh completion into the folder chosen for this prefix, and drops the
+# .comment section from a stripped program (cpack, cmake --install --strip).
+file(INSTALL DESTINATION "${daylist_zsh_folder}" TYPE FILE FILES "${daylist_zsh_completion}"
+     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+if(CMAKE_INSTALL_DO_STRIP)
+  daylist_full_folder(bindir "${daylist_bindir}")
+  execute_process(COMMAND "${daylist_strip}" --remove-section=.comment "$ENV{DESTDIR}${bindir}/daylist"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()

@@ -1,0 +1,66 @@
+# SPDX-License-Identifier: MIT
+# Run by cmake --install (and so by cpack) before any file is installed,
+# after install-settings.cmake. Chooses the zsh completion's folder, which
+# depends on the prefix, and creates every folder the install writes into
+# with mode 0755 whatever the umask: CMake makes the folders it needs with
+# the umask applied, so an admin's umask 077 left them unreadable to
+# everyone else. Folders that are there already keep their mode.
+#
+# Sets, for install-finish.cmake: daylist_zsh_folder (the zsh completion's
+# folder, absolute) and daylist_full_folder().
+
+# daylist_full_folder(VAR FOLDER): FOLDER under the prefix, unless it is absolute.
+function(daylist_full_folder var folder)
+  if(NOT IS_ABSOLUTE "${folder}")
+    set(folder "${CMAKE_INSTALL_PREFIX}/${folder}")
+  endif()
+  set(${var} "${folder}" PARENT_SCOPE)
+endfunction()
+
+# zsh reads share/zsh/site-functions under /usr/local and other prefixes.
+# Under /usr that folder is the admin's on Debian, whose packages use
+# vendor-completions; the zsh of Fedora, openSUSE and Arch reads only
+# site-functions, so the .rpm keeps it (packaging/generator.cmake says which
+# package cpack is making).
+set(zsh_folder "${daylist_zsh_configured}")
+if(zsh_folder STREQUAL "")
+  set(zsh_folder ${daylist_datadir}/zsh/site-functions)
+  string(REGEX REPLACE "(.)/+$" "\\1" prefix "${CMAKE_INSTALL_PREFIX}")
+  if(prefix STREQUAL "/usr" AND NOT "$ENV{DAYLIST_CPACK_GENERATOR}" STREQUAL "RPM")
+    set(zsh_folder ${daylist_datadir}/zsh/vendor-completions)
+  endif()
+endif()
+daylist_full_folder(daylist_zsh_folder "${zsh_folder}")
+
+# The folders made here are recorded for the uninstall target, which removes
+# them again once they are empty; a package's staging folder is not.
+set(made)
+if(EXISTS "${daylist_folder_record}" AND "$ENV{DAYLIST_CPACK_GENERATOR}" STREQUAL "")
+  file(STRINGS "${daylist_folder_record}" made)
+endif()
+foreach(folder IN LISTS daylist_folders zsh_folder)
+  daylist_full_folder(folder "${folder}")
+  set(missing)
+  set(path "$ENV{DESTDIR}${folder}")
+  # A relative DESTDIR ends in "" rather than "/".
+  while(NOT IS_DIRECTORY "${path}" AND NOT path STREQUAL "")
+    list(PREPEND missing "${path}")
+    get_filename_component(path "${path}" DIRECTORY)
+  endwhile()
+  foreach(path IN LISTS missing)
+    file(MAKE_DIRECTORY "${path}")
+    file(CHMOD "${path}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    # Recorded as the manifest records files: without DESTDIR.
+    string(LENGTH "$ENV{DESTDIR}" skip)
+    string(SUBSTRING "${path}" ${skip} -1 path)
+    if(NOT path STREQUAL "")
+      list(APPEND made "${path}")
+    endif()
+  endforeach()
+endforeach()
+if("$ENV{DAYLIST_CPACK_GENERATOR}" STREQUAL "" AND made)
+  list(REMOVE_DUPLICATES made)
+  list(JOIN made "\n" made)
+  file(WRITE "${daylist_folder_record}" "${made}\n")
+endif()
