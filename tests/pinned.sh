@@ -8,6 +8,11 @@
 # reaches instants before 1970, which the epoch form cannot write.
 # DAYLIST_FAKETIME names the library, the one of the tests' architecture,
 # as the build found it.
+# The command runs as the child of a preloaded bash that waits for it and
+# exits with its status (128 + N for a death by signal N). That bash makes
+# the library's shared memory and removes it on its normal exit; the
+# command only attaches to it, so one killed by SIGPIPE leaves nothing
+# behind in /dev/shm.
 # usage: pinned.sh @INSTANT COMMAND [ARG...]
 set -eu
 instant=$1
@@ -15,4 +20,4 @@ shift
 format=()
 [[ $instant =~ ^@[0-9]+$ ]] && format=(FAKETIME_FMT=%s)
 exec env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD }$DAYLIST_FAKETIME" "${format[@]}" \
-    "FAKETIME=$instant" "$@"
+    "FAKETIME=$instant" bash -c '"$@"; exit $?' pinned "$@"

@@ -5,12 +5,18 @@
 # commit, never from the work tree, so an uncommitted file never ships. The
 # same commit gives the same bytes anywhere: git archive takes every date
 # from the commit and writes owner root, fixed modes and the tree's order,
-# and gzip -n leaves out the name and time of its input.
+# and gzip -n leaves out the name and time of its input. Line endings are
+# the committed ones, whatever the maintainer's core.autocrlf.
 # usage: dist.sh SOURCE_DIR OUT_DIR NAME
 set -euo pipefail
 source=$1 out=$2 name=$3
-if ! git -C "$source" rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
-    echo "dist: $source is not a git checkout with a commit; the source tarball is made from one" >&2
+# Only the top of the source's own checkout: an unpacked tarball inside
+# another repository must not package that repository's commit.
+top=$(git -C "$source" rev-parse --show-toplevel 2>/dev/null || true)
+if [[ -z $top || $(realpath "$top") != "$(realpath "$source")" ]] ||
+    ! git -C "$source" rev-parse --verify --quiet HEAD >/dev/null 2>&1; then
+    echo "dist: $source is not the top of a git checkout with a commit; the source tarball is made from one" >&2
+    echo "dist: in an unpacked tarball, the tarball itself is the source package" >&2
     exit 1
 fi
 if [[ -n $(git -C "$source" status --porcelain --untracked-files=no) ]]; then
@@ -18,6 +24,8 @@ if [[ -n $(git -C "$source" status --porcelain --untracked-files=no) ]]; then
 fi
 mkdir -p "$out"
 partial="$out/$name.tar.gz.partial"
-git -C "$source" -c tar.umask=022 archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$partial"
+trap 'rm -f "$partial"' EXIT
+git -C "$source" -c tar.umask=022 -c core.autocrlf=false -c core.eol=lf \
+    archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$partial"
 mv "$partial" "$out/$name.tar.gz"
 echo "dist: $out/$name.tar.gz from commit $(git -C "$source" rev-parse --short HEAD)"

@@ -6,7 +6,8 @@
 # everything), builds it and runs the whole test suite (whose install tests
 # hold the installed files to packaging/installed-files.txt); then builds it
 # again with clang and libc++, warnings as errors, and runs the tests
-# against that program. A git command run by the build or
+# against that program, and runs the release route README gives a
+# tarball's user (the package workflow). A git command run by the build or
 # a test fails the check, as does any file the tarball lacks.
 # usage: distcheck.sh TARBALL
 set -euo pipefail
@@ -61,6 +62,20 @@ echo "== distcheck: build and test with -DBUILD_TESTING=ON"
 cmake -S "$source" -B "$top/build" -DBUILD_TESTING=ON >/dev/null
 cmake --build "$top/build" -j "$jobs" >/dev/null
 run_tests "$top/build"
+
+echo "== distcheck: the tarball's own release route: cmake --workflow --preset package"
+log="$work/package.log"
+if ! (cd "$source" && cmake --workflow --preset package) >"$log" 2>&1; then
+    cat "$log"
+    echo "distcheck: the package workflow failed in the unpacked tarball"
+    exit 1
+fi
+(cd "$source/build-release" && sha256sum -c SHA256SUMS) ||
+    { echo "distcheck: the package workflow's SHA256SUMS does not check"; exit 1; }
+for kind in "_*.deb" "-*.rpm" "-*-linux.tar.gz"; do
+    compgen -G "$source/build-release/daylist$kind" >/dev/null ||
+        { echo "distcheck: the package workflow wrote no daylist$kind"; exit 1; }
+done
 
 echo "== distcheck: clang with libc++"
 cmake -S "$source" -B "$top/build-libc++" -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++ \

@@ -1,10 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # clang-tidy (rules in .clang-tidy) and cppcheck over the program, its tests
-# and the fuzzer; any finding fails. Needs the compile databases of the
-# "test" and "fuzz" presets: cmake --preset test && cmake --preset fuzz
+# and the fuzzer; any finding fails. Reads the compile databases of the
+# "test" and "fuzz" presets, and configures them first where they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for preset in test fuzz; do
+    [[ -f build-$preset/compile_commands.json ]] || cmake --preset "$preset" >/dev/null
+done
 
 clang-tidy --quiet -p build-test main.cpp options.cpp day_list.cpp output.cpp tests/*.cpp
 clang-tidy --quiet -p build-fuzz tests/fuzz/scan_fuzzer.cpp

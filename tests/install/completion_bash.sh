@@ -4,8 +4,15 @@
 # the option names, the values of -lang and -week-headings=, file names after
 # a redirection, and nothing once the options have ended.
 # usage: completion_bash.sh PREFIX
-set -uo pipefail
 prefix=$1
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
+set +e
+# A home of its own: bash-completion reads the user's completions there
+# first, and the test must not depend on whether HOME is set at all.
+export HOME=$work/home
+unset XDG_DATA_HOME BASH_COMPLETION_USER_DIR
+mkdir "$HOME"
 # shellcheck source=/dev/null
 source /usr/share/bash-completion/bash_completion
 export XDG_DATA_DIRS=$prefix/share

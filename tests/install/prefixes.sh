@@ -54,7 +54,7 @@ own_build() {
     local name=$1 zsh=$2
     shift 2
     cmake -S "$source_dir" -B "$work/$name" "-DDAYLIST_ZSH_COMPLETION_DIR=$zsh" "$@" >/dev/null &&
-        cmake --build "$work/$name" --parallel >/dev/null ||
+        cmake --build "$work/$name" --parallel "$(nproc)" >/dev/null ||
         fail "a build with DAYLIST_ZSH_COMPLETION_DIR=$zsh $* failed"
     build=$work/$name
 }
