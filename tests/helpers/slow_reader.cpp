@@ -72,7 +72,8 @@ int main(int argc, char **argv)
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) return 125;
     if (fflush(stdout) != 0) return 125;
-    // long long: time_t and suseconds_t are wider than long on 32-bit systems.
+    // long long: with a 64-bit time_t on a 32-bit system, tv_sec and tv_usec
+    // (time_t and __suseconds64_t) are wider than long.
     const long long cpuMs = static_cast<long long>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
                             static_cast<long long>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
     if (cpuMs > pauseMs / 3) {

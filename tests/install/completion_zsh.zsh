@@ -1,8 +1,8 @@
 #!/usr/bin/env zsh
 # SPDX-License-Identifier: MIT
 # The installed zsh completion, through zsh's own completion system: a shell
-# on a pseudo-terminal loads it with compinit, a TAB is typed, and every match
-# the completion adds is captured.
+# on a pseudo-terminal loads it with compinit, a TAB is typed after each
+# line, and every match the completion adds is captured.
 # usage: completion_zsh.zsh ROOT (where install.sh installed)
 emulate -L zsh
 export LC_ALL=C
@@ -11,38 +11,50 @@ folder=( $1/**/_daylist(N:h) )
 (( $#folder == 1 )) || { print -r -- "no one _daylist under $1: $folder"; exit 1 }
 zmodload zsh/zpty
 
-# matches LINE: prints the matches, one a line, that TAB at the end of LINE offers.
+# One zsh on a pseudo-terminal serves every line: started once, it loads
+# the completion with compinit; each line is typed, completed with a TAB,
+# and wiped with ^U; before each line a command sets the row's number,
+# which the markers carry, so that late output of one row never counts for
+# the next.
+zpty -b capture zsh -f -i
+zpty -w capture "PROMPT= RPROMPT=; fpath=(${(q)folder} \$fpath)"
+zpty -w capture 'autoload -Uz compinit && compinit -u -D; unsetopt beep; bindkey "^I" complete-word'
+zpty -w capture 'zstyle ":completion:*" list-prompt ""; zstyle ":completion:*" select-prompt ""'
+# Every match, with its description where one is given, goes to the
+# terminal between two markers.
+zpty -w capture 'compadd() {
+    if [[ ${(j: :)@[1,(i)(-|--)]} == *-[OAD]* ]]; then builtin compadd "$@"; return; fi
+    local -a hits; builtin compadd -A hits "$@"; builtin compadd "$@"
+    local hit; for hit in $hits; do print -r -- "MATCH:$hit"; done
+}'
+# The markers are split in the commands, so that their echo holds neither.
+# zsh empties both lists after each completion: each function puts itself back.
+zpty -w capture 'row=0; began() { print -r -- "BEG""IN<$row>"; compprefuncs+=( began ) }'
+zpty -w capture 'ended() { print -r -- "EN""DED<$row>"; comppostfuncs+=( ended ) }'
+zpty -w capture 'compprefuncs=( began ); comppostfuncs=( ended )'
+
+# matches LINE: sets reply to the matches that TAB at the end of LINE offers.
+integer row=0
 matches() {
-    local line=$1 out= chunk
-    zpty -b capture zsh -f -i
-    zpty -w capture "PROMPT= RPROMPT=; fpath=(${(q)folder} \$fpath)"
-    zpty -w capture 'autoload -Uz compinit && compinit -u -D; unsetopt beep; bindkey "^I" complete-word'
-    zpty -w capture 'zstyle ":completion:*" list-prompt ""; zstyle ":completion:*" select-prompt ""'
-    # Every match, with its description where one is given, goes to the
-    # terminal between two markers; the shell ends when the completion does.
-    zpty -w capture 'compadd() {
-        if [[ ${(j: :)@[1,(i)(-|--)]} == *-[OAD]* ]]; then builtin compadd "$@"; return; fi
-        local -a hits; builtin compadd -A hits "$@"; builtin compadd "$@"
-        local hit; for hit in $hits; do print -r -- "MATCH:$hit"; done
-    }'
-    # The markers are split in the commands, so that their echo holds neither.
-    zpty -w capture 'began() { print -r -- "BEG""IN" }; ended() { print -r -- "EN""DED"; exit }'
-    zpty -w capture 'compprefuncs=( began ); comppostfuncs=( ended )'
+    local line=$1 out= chunk i
+    (( ++row ))
+    zpty -w capture "row=$row"
     zpty -n -w capture "$line"$'\t'
-    local i
     for i in {1..250}; do  # five seconds at the most
         if zpty -r -t capture chunk; then out+=$chunk; else sleep 0.02; fi
-        [[ $out == *ENDED* ]] && break
+        [[ $out == *"ENDED<$row>"* ]] && break
     done
-    zpty -d capture
+    zpty -n -w capture $'\x15'
     out=${out//$'\r'/}
-    out=${out#*BEGIN}
-    print -r -- ${(F)${(M)${(f)out}:#MATCH:*}#MATCH:}
+    out=${out#*"BEGIN<$row>"}
+    out=${out%%"ENDED<$row>"*}
+    reply=( ${${(M)${(f)out}:#MATCH:*}#MATCH:} )
 }
 
 failures=0
 expect() {  # expect LINE MATCHES: TAB at the end of LINE offers exactly MATCHES (sorted)
-    local got=${(j: :)${(o)${(f)"$(matches $1)"}}}
+    matches $1
+    local got=${(j: :)${(o)reply}}
     if [[ $got != $2 ]]; then
         print -r -- "$1<TAB>: got [$got], expected [$2]"
         failures=1
@@ -65,7 +77,8 @@ while IFS='|' read -r line want; do
   [[ -z $line || $line == '#'* ]] && continue
   last=${line##* }
   hits=()
-  for hit in ${(f)"$(matches $line)"}; do
+  matches $line
+  for hit in $reply; do
     [[ $last == *=* ]] && hit=${hit#*=}
     hits+=(${hit%=})
   done
@@ -75,5 +88,6 @@ while IFS='|' read -r line want; do
     failures=1
   fi
 done <${0:h}/completion_cases.txt
+zpty -d capture
 (( failures == 0 )) && print "zsh completes daylist as expected"
 exit $failures
