@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -382,16 +384,14 @@ TEST(Printable, FollowsUnicodeCategories)
 
 // ---- Usage text ----------------------------------------------------------------------------
 
-TEST(Usage, IsExactlyTheseLines)
+// The one stored copy of the usage text, which the end-to-end cases append
+// to their diagnostics too.
+TEST(Usage, IsTheStoredText)
 {
-    EXPECT_EQ(usageText("prog"),
-              "Usage of prog:\n"
-              "  -lang string\n"
-              "    \tlanguage for weekdays (fi or en) (default \"en\")\n"
-              "  -n int\n"
-              "    \tdays to print (default 30)\n"
-              "  -week-headings\n"
-              "    \tprint headings for each week (default true)\n");
+    std::ifstream file(DAYLIST_USAGE_FILE, std::ios::binary);
+    ASSERT_TRUE(file) << DAYLIST_USAGE_FILE;
+    const std::string stored{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(usageText("daylist"), stored);
 }
 
 // The rules for tables other than the program's: a tab after a start of at

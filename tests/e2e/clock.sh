@@ -29,9 +29,8 @@ now)
     done
     ;;
 fraction)
-    # 2026-12-27 23:59:59.9 in Helsinki; a start time without @ stops the clock there.
-    got=$(TZ=Europe/Helsinki LD_PRELOAD=$DAYLIST_FAKETIME FAKETIME_FMT=%s FAKETIME=1798408799.9 \
-        "$daylist" -n 2)
+    # 2026-12-27 23:59:59.9 in Helsinki; an instant without @ stops the clock there.
+    got=$(TZ=Europe/Helsinki bash "$(dirname "$0")/../pinned.sh" 1798408799.9 "$daylist" -n 2)
     expected=$'2026-12-27 w52 Sun  \n2026-12-28 w53  \n2026-12-28 w53 Mon  '
     if [[ $got != "$expected" ]]; then
         echo "at 23:59:59.9 daylist wrote:"

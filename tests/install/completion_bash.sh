@@ -70,29 +70,14 @@ expect() {
     fi
 }
 
+# What the shared table below cannot say: the order of the replies, the
+# "NAME=" beside a name, and compopt's -o nospace after it.
 COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
-expect "-la" "-lang"
-expect "--la" "--lang"
-expect "-lang " "en fi"
-expect "--lang f" "fi"
-expect "-week-headings=" "true false"
-expect "--week-headings=" "true false"
-expect "--week-headings=f" "false"
-expect "-lang=" "en fi"
 expect "-n 3 -w" "-week-headings -week-headings=" "-o nospace"
-expect "-n 3 -week-headings=" "true false"
 expect "-week-headings" "-week-headings -week-headings=" "-o nospace"
-expect "-n " ""
 expect "-" "-n -lang -week-headings -week-headings= -h -help --n --lang --week-headings --week-headings= --h --help" \
     "-o nospace"
 expect "--w" "--week-headings --week-headings=" "-o nospace"
-expect "-h" "-h -help"
-# Nothing once the options have ended: after "--", or after an operand.
-expect "-- -" ""
-expect "-n 3 -- -l" ""
-expect "7 -" ""
-expect "-lang fi x -" ""
-# A value of -n or -lang that looks like an operand does not end the options.
 expect "-lang xx -w" "-week-headings -week-headings=" "-o nospace"
 # File names where the shell expects them (from the prefix, so that the
 # line needs no quoting whatever folder the prefix is in).

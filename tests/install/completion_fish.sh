@@ -27,17 +27,10 @@ expect() {  # expect LINE MATCHES: the words fish offers at the end of LINE, sor
     fi
 }
 
-expect "daylist -la" "-lang"
-expect "daylist --la" "--lang"
-expect "daylist -lang " "en fi"
+# What the shared table below cannot say: the whole word fish offers after
+# NAME=, which the table cuts to the value.
 expect "daylist --lang=" "--lang=en --lang=fi"
-expect "daylist -n 3 -w" "-week-headings"
 expect "daylist -week-headings=" "-week-headings=false -week-headings=true"
-expect "daylist -" "--h --help --lang --n --week-headings -h -help -lang -n -week-headings"
-expect "daylist -n " ""
-expect "daylist -- -" ""
-expect "daylist 7 -" ""
-expect "daylist -lang xx -w" "-week-headings"
 
 # Each option comes with its description.
 descriptions=$(complete_line 'daylist -' | grep -c $'\t.')

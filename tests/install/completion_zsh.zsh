@@ -52,24 +52,6 @@ matches() {
 }
 
 failures=0
-expect() {  # expect LINE MATCHES: TAB at the end of LINE offers exactly MATCHES (sorted)
-    matches $1
-    local got=${(j: :)${(o)reply}}
-    if [[ $got != $2 ]]; then
-        print -r -- "$1<TAB>: got [$got], expected [$2]"
-        failures=1
-    fi
-}
-
-expect 'daylist -la' '-lang'
-expect 'daylist --la' '--lang'
-expect 'daylist -lang ' 'en fi'
-expect 'daylist -n 3 -w' '-week-headings'
-expect 'daylist -week-headings=' 'false true'
-expect 'daylist -h' '-h -help'
-expect 'daylist -- -' ''
-expect 'daylist 7 -' ''
-
 # The shared table: values alone after NAME=, and NAME= as NAME.
 local line want last got hit
 local -a hits

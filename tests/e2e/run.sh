@@ -1,0 +1,111 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Runs one case of cases.txt as a user runs daylist, and compares its exit
+# status and both of its streams, byte for byte, with the row's.
+#
+# usage: run.sh BINDIR SLOW_READER WRITE_FAULTS PRELOAD NAME
+#   BINDIR        where daylist is found through PATH, so that the usage
+#                 text names it as a user sees it
+#   SLOW_READER   the slow reader of a non-blocking pipe (tests/helpers)
+#   WRITE_FAULTS  the library that makes chosen writes fail (tests/helpers)
+#   PRELOAD       LD_, or DAYLIST_TARGET_ for an emulated daylist: the
+#                 prefix of the variables that preload the library
+#
+# A row: NAME | STATUS | STANDARD OUTPUT | STANDARD ERROR | COMMAND, the
+# fields trimmed of surrounding blanks. A stream is written as it is, with
+# \n for a line feed; @ stands for expected/NAME.out or expected/NAME.err;
+# +usage at its end for the usage text (tests/usage.txt) after it; =COMMAND
+# for what COMMAND writes to standard output. COMMAND runs in bash, within
+# ten seconds, with these words of its own:
+#   pin @INSTANT CMD...      CMD with the clock pinned (tests/pinned.sh);
+#                            $sunday, $night, $wednesday, $spring,
+#                            $autumn: instants
+#   lines K                  the first K lines of -n 3 pinned at $sunday
+#   faults SPEC CMD...       CMD with the write faults SPEC (FD:CALL:ACTION,
+#                            see tests/helpers/write_faults.cpp)
+#   slow FD SECONDS CMD...   CMD with FD a non-blocking pipe read slowly
+#   summarize                each line as its start, its end and its length
+#   $long                    a word of 100,000 zeros, written in the row
+#                            as "$long"; $max, $min: the int64 bounds
+bindir=$1 slow_reader=$2 write_faults=$3 preload=$4 name=$5
+e2e=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../lib.sh
+. "$e2e/../lib.sh"
+set +e
+
+row=$(grep -E "^$name +\|" "$e2e/cases.txt")
+[[ -n $row ]] || { echo "no such case: $name"; exit 2; }
+IFS='|' read -r _ status out err command <<<"$row"
+trim() { local text=$1; text=${text#"${text%%[! ]*}"}; printf '%s' "${text%"${text##*[! ]}"}"; }
+status=$(trim "$status") out=$(trim "$out") err=$(trim "$err") command=$(trim "$command")
+
+export PATH="$bindir:$PATH" TZ=UTC
+export sunday=@1798401600     # 2026-12-27 20:00 UTC, the day before week 53 begins
+export night=@1798412400      # 2026-12-27 23:00 UTC, already Monday 28 December in Helsinki
+export wednesday=@1798056000  # 2026-12-23 20:00 UTC
+export spring=@1774647000     # 2026-03-27 23:30 in Helsinki, two nights before clocks go forward
+export autumn=@1792791000     # 2026-10-24 00:30 in Helsinki, the day before clocks go back
+export max=9223372036854775807 min=-9223372036854775808
+long=$(head -c 100000 /dev/zero | tr '\0' 0)
+export long tests_dir slow_reader write_faults preload
+# The row's words are commands in a folder on PATH, so that env, the slow
+# reader and the fault wrapper can run them as well as the shell.
+mkdir "$work/words"
+word() {  # word NAME BODY: the command NAME, running BODY in bash
+    printf '#!/bin/bash\n%s\n' "$2" >"$work/words/$1"
+    chmod +x "$work/words/$1"
+}
+word pin 'exec bash "$tests_dir/pinned.sh" "$@"'
+# The library is named without its folder and found through the library
+# path: a path in LD_PRELOAD would be split at a blank.
+word faults 'spec=$1; shift
+exec env WRITE_FAULTS="$spec" "${preload}LIBRARY_PATH=${write_faults%/*}" \
+    "${preload}PRELOAD=${write_faults##*/}" "$@"'
+word slow 'exec "$slow_reader" "$@"'
+word lines 'pin "$sunday" daylist -n 3 | head -n "$1"'
+word summarize 'exec awk '\''{ print substr($0, 1, 20) "..." substr($0, length($0) - 32) " " length($0) }'\'
+export PATH="$work/words:$PATH"
+
+# expected FIELD SUFFIX: the stream a field stands for, into a file.
+expected() {
+    local field=$1 suffix=$2 usage=""
+    if [[ $field == *+usage ]]; then
+        field=${field%+usage}
+        usage=$tests_dir/usage.txt
+    fi
+    case $field in
+    @) cat "$e2e/expected/$name.$suffix" ;;
+    =*) bash -c "${field#=}" 2>/dev/null ;;
+    *) printf '%s' "${field//\\n/$'\n'}" ;;
+    esac
+    [[ -z $usage ]] || cat "$usage"
+}
+
+: >"$work/empty"
+started=$SECONDS
+timeout 10 bash -c "$command" >"$work/out" 2>"$work/err" </dev/null
+actual=$?
+seconds=$((SECONDS - started))
+
+# DAYLIST_BLESS=1 records the actual stream of an @ field as the expected
+# one, for review; the usage text stays out of it.
+if [[ ${DAYLIST_BLESS:-} == 1 ]]; then
+    for stream in out err; do
+        field=${!stream}
+        [[ ${field%+usage} == @ ]] || continue
+        text=$(cat "$work/$stream"; echo .)
+        text=${text%.}
+        [[ $field == *+usage ]] && text=${text%"$(cat "$tests_dir/usage.txt")"$'\n'}
+        printf '%s' "$text" >"$e2e/expected/$name.$stream"
+    done
+fi
+
+[[ $actual == "$status" ]] || fail "exit status $actual, expected $status"
+for stream in out err; do
+    expected "${!stream}" "$stream" >"$work/want.$stream"
+    if ! cmp -s "$work/want.$stream" "$work/$stream"; then
+        fail "standard $stream differs (< expected, > actual):"
+        diff <(cat -A "$work/want.$stream") <(cat -A "$work/$stream") | head -20
+    fi
+done
+finish "status $actual, $(wc -c <"$work/out") bytes out, $(wc -c <"$work/err") bytes err, ${seconds}s"
