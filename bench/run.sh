@@ -29,6 +29,12 @@ time_three() {
         -n daylist "$daylist ${args[*]}" -n "write floor" "${write_floor[*]}" \
         -n "converting floor" "$floor -c ${days/default/30}" >/dev/null 2>&1
 }
+# The same program with the shared C++ runtime (DAYLIST_STATIC_CXX_RUNTIME=OFF).
+shared=$PWD/build-bench/shared-runtime
+cmake -S . -B "$shared" -DCMAKE_BUILD_TYPE=Release -DDAYLIST_STATIC_CXX_RUNTIME=OFF >/dev/null
+cmake --build "$shared" --target daylist >/dev/null
+TZ=UTC hyperfine -N --style none --warmup 3 --runs 1000 --export-json "$json/runtime.json" \
+    -n "linked in" "$daylist" -n shared "$shared/daylist" >/dev/null 2>&1
 TZ=UTC time_three startup 1000 default
 TZ=UTC time_three utc 15 1000000
 TZ=Europe/Helsinki time_three helsinki 10 1000000
@@ -46,9 +52,22 @@ lines=$(TZ=UTC "$daylist" -n 1000 | wc -l)
 writes=$(TZ=UTC strace -c -e trace=write -o /dev/stderr "$daylist" -n 1000 2>&1 >/dev/null |
     awk '$NF == "write" { print $4 }')
 
+echo "Measured on: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)," \
+    "$(nproc) cores, Linux $(uname -r), $(ldd --version | head -n 1 | sed 's/.* //') glibc"
+echo
 echo "## Whole process"
 echo
 bash bench/ratios.sh "$json" "$(peak 10)" "$(peak 1000000)" "$writes" "$lines"
+echo
+echo "Converting floor / write floor, medians: $(jq -r '.results as [$d, $w, $c] | $c.median / $w.median * 100 | round / 100' "$json/utc.json") in UTC, $(jq -r '.results as [$d, $w, $c] | $c.median / $w.median * 100 | round / 100' "$json/helsinki.json") in Europe/Helsinki"
+echo
+echo "## The C++ runtime, start-up of a default run in UTC (us, medians; minimums in brackets)"
+echo
+jq -r '.results as [$s, $d] |
+    def us(f): f * 1e6 | round;
+    "| linked in | shared | shared / linked in |\n|---|---|---|\n" +
+    "| \(us($s.median)) (\(us($s.min))) | \(us($d.median)) (\(us($d.min))) | " +
+    "\($d.median / $s.median * 100 | round / 100) (\($d.min / $s.min * 100 | round / 100)) |"' "$json/runtime.json"
 echo
 echo "## In process"
 echo

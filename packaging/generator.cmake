@@ -7,9 +7,12 @@
 # exports wins.
 set(ENV{DAYLIST_CPACK_GENERATOR} "${CPACK_GENERATOR}")
 # The binary tarball holds bin/, share/... at its top, to be unpacked into
-# a prefix of the user's choice (/usr/local, ~/.local).
+# a prefix of the user's choice (/usr/local, ~/.local). It is staged through
+# DESTDIR, as the .deb and the .rpm are, so that a folder configured
+# absolute lands in the package, not in this machine's own folder.
 if(CPACK_GENERATOR STREQUAL "TGZ")
-  set(CPACK_PACKAGING_INSTALL_PREFIX "/")
+  set(CPACK_SET_DESTDIR ON)
+  set(CPACK_INSTALL_PREFIX "/")
 endif()
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_DAYLIST_RELEASE_EPOCH}")

@@ -25,23 +25,37 @@ finish() {
 }
 
 tests_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck disable=SC2034  # read by the scripts that source this file
 source_dir=$(dirname "$tests_dir")
 
-# installed_files PREFIX ZSH_FOLDER: the files an install under PREFIX
-# writes, one a line in byte order, from packaging/installed-files.txt (which
-# lists them for /usr); ZSH_FOLDER, relative to PREFIX or absolute, holds
-# the zsh completion.
+# under PREFIX FILE: FILE, relative to PREFIX or absolute, as a full path.
+# shellcheck disable=SC2317
+under() {
+    if [[ $2 == /* ]]; then echo "$2"; else echo "${1%/}/$2"; fi
+}
+
+# installed_files BUILD_DIR PREFIX ZSH_FOLDER: the files an install of that
+# build under PREFIX writes, one a line in byte order, from the list the
+# build wrote beside its install rules; ZSH_FOLDER, relative to PREFIX or
+# absolute, holds the zsh completion.
 # shellcheck disable=SC2317
 installed_files() {
-    local prefix=${1%/} zsh=$2 file
-    [[ $zsh == /* ]] || zsh=$prefix/$zsh
+    local file zsh
+    zsh=$(under "$2" "$3")
     while read -r file; do
-        if [[ $file == */_daylist ]]; then
-            echo "$zsh/_daylist"
+        if [[ $file == ZSH/* ]]; then
+            echo "$zsh/${file#ZSH/}"
         else
-            echo "$prefix${file#/usr}"
+            under "$2" "$file"
         fi
-    done <"$source_dir/packaging/installed-files.txt" | sort
+    done <"$1/installed-files.txt" | sort
+}
+
+# installed_program BUILD_DIR PREFIX: where an install of that build under
+# PREFIX puts the program.
+# shellcheck disable=SC2317
+installed_program() {
+    under "$2" "$(head -n 1 "$1/installed-files.txt")"
 }
 
 # configured_zsh_folder BUILD_DIR: the DAYLIST_ZSH_COMPLETION_DIR the build

@@ -4,7 +4,7 @@
 # any git checkout into a folder whose path holds a blank; configures it with
 # plain cmake (alone: the program without tests; with -DBUILD_TESTING=ON:
 # everything), builds it and runs the whole test suite (whose install tests
-# hold the installed files to packaging/installed-files.txt); then builds it
+# hold the installed files to the build's own list of them); then builds it
 # again with clang and libc++, warnings as errors, and runs the tests
 # against that program, and runs the release route README gives a
 # tarball's user (the package workflow). A git command run by the build or

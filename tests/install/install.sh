@@ -12,11 +12,12 @@ rm -rf "$root"
 
 DESTDIR=$root cmake --install "$build" --prefix /usr/local >/dev/null
 got=$(cd "$root" && find . -type f | sed 's|^\.||' | sort)
-want=$(installed_files /usr/local "$(zsh_folder "$build" /usr/local)")
+want=$(installed_files "$build" /usr/local "$(zsh_folder "$build" /usr/local)")
 [[ $got == "$want" ]] || fail "installed: $got"$'\n'"expected: $want"
-[[ -x $root/usr/local/bin/daylist ]] || fail "bin/daylist is not executable"
+program=$root$(installed_program "$build" /usr/local)
+[[ -x $program ]] || fail "$program is not executable"
 
-out=$(TZ=UTC bash "$tests_dir/pinned.sh" @1798401600 "$root/usr/local/bin/daylist" -n 2 -lang "fi")
+out=$(TZ=UTC bash "$tests_dir/pinned.sh" @1798401600 "$program" -n 2 -lang "fi")
 expected=$'2026-12-27 w52 su  \n2026-12-28 w53  \n2026-12-28 w53 ma  '
 [[ $out == "$expected" ]] || fail "installed program wrote: $out"
 finish "installed and ran: $(tr '\n' ' ' <<<"$got")"

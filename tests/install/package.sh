@@ -33,13 +33,14 @@ loose_modes() {
 # The .deb: Debian's folders, its dependencies from dpkg-shlibdeps.
 listing=$(dpkg-deb -c "$deb")
 got=$(awk '$1 !~ /^d/ { sub(/^\./, "", $NF); print $NF }' <<<"$listing" | sort)
-want=$(installed_files /usr "$(zsh_folder "$build" /usr)")
+want=$(installed_files "$build" /usr "$(zsh_folder "$build" /usr)")
 [[ $got == "$want" ]] || fail "the .deb holds: $got"$'\n'"expected: $want"
 wrong=$(loose_modes "$listing")
 [[ -z $wrong ]] || fail "modes in the .deb: $wrong"
 dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "the .deb has no computed dependencies"
 dpkg-deb -x "$deb" "$work/deb"
-runs_pinned "$work/deb/usr/bin/daylist" "the .deb's"
+program=$work/deb$(installed_program "$build" /usr)
+runs_pinned "$program" "the .deb's"
 zcat "$work/deb/usr/share/doc/daylist/changelog.gz" | head -n 1 |
     grep -q "^daylist ($(dpkg-deb -f "$deb" Version)) " || fail "changelog does not start with this version"
 # Every tag lintian gives fails the check, but for this one, of severity
@@ -56,7 +57,6 @@ tags=$(TMPDIR=$work lintian --pedantic --display-info "$deb" 2>&1 |
 # PIE, stack protector, read-only relocations and immediate binding. The
 # control-flow line says no on Debian 12 whatever the flags: the C library's
 # start files carry no CET marking.
-program=$work/deb/usr/bin/daylist
 file "$program" | grep -q ', stripped' || fail "the binary is not stripped"
 readelf -S "$program" | grep -q '\.comment' && fail "the binary keeps its .comment section"
 report=$(hardening-check "$program" || true)
@@ -71,7 +71,7 @@ grep -Eq "^ Fortify Source functions: (yes|no, only unprotected functions found!
 # folder but its own, installed by rpm into a scratch root and run there.
 listing=$(rpm -qplv "$rpm")
 got=$(awk '$1 !~ /^d/ { print $NF }' <<<"$listing" | sort)
-want=$(installed_files /usr "$(zsh_folder "$build" /usr rpm)")
+want=$(installed_files "$build" /usr "$(zsh_folder "$build" /usr rpm)")
 [[ $got == "$want" ]] || fail "the .rpm holds: $got"$'\n'"expected: $want"
 folders=$(awk '$1 ~ /^d/ { print $NF }' <<<"$listing")
 [[ $folders == /usr/share/doc/daylist ]] || fail "the .rpm owns the folders: $folders"
@@ -83,7 +83,7 @@ mkdir "$work/rpm"
 rpm --root "$work/rpm" --dbpath /rpmdb -i --nodeps "$rpm" 2>/dev/null || fail "rpm could not install $rpm"
 got=$(rpm --root "$work/rpm" --dbpath /rpmdb -ql daylist | grep -v '/daylist$' || true)
 [[ $got == *"$(zsh_folder "$build" /usr rpm)/_daylist"* ]] || fail "rpm installed: $got"
-runs_pinned "$work/rpm/usr/bin/daylist" "the installed .rpm's"
+runs_pinned "$work/rpm$(installed_program "$build" /usr)" "the installed .rpm's"
 # Debian's rpmlint needs two of Fedora's settings. no-signature: a release
 # is signed by whoever publishes it; no-manual-page-for-binary: rpmlint
 # 2.4.0 compares man page sections, not names, with the programs.
@@ -96,15 +96,14 @@ findings=$(rpmlint -c "$work/rpmlint.toml" "$rpm" 2>&1 | grep -E '^daylist[^ ]*:
 # that unpacking into /usr/local or ~/.local changes no folder's mode.
 listing=$(tar -tvzf "$tgz")
 got=$(awk '{ print "/" $NF }' <<<"$listing" | sort)
-want=$(installed_files / "$(zsh_folder "$build" /)")
-want=${want//\/\//\/}
+want=$(installed_files "$build" / "$(zsh_folder "$build" /)")
 [[ $got == "$want" ]] || fail "the binary tarball holds: $got"$'\n'"expected: $want"
 wrong=$(loose_modes "$listing")
 [[ -z $wrong ]] || fail "modes in the binary tarball: $wrong"
 awk '$2 != "0/0" { exit 1 }' <<<"$listing" || fail "the binary tarball's files are not root's"
 mkdir "$work/local"
 tar -C "$work/local" -xzf "$tgz"
-runs_pinned "$work/local/bin/daylist" "the binary tarball's"
+runs_pinned "$work/local$(installed_program "$build" /)" "the binary tarball's"
 
 # Without a tool its dependencies are found with, or one that may not be
 # run, each package step stops and names them all with their packages.

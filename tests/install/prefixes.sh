@@ -5,10 +5,10 @@
 # belongs, and a zsh and a fish started with no settings find the
 # completions there, their default search paths moved into the staging
 # folder. fish reads nothing under /usr/local by itself; README's one step,
-# a link in /etc/fish/completions, makes it find the completion. The zsh
-# folder by prefix is held in a build without DAYLIST_ZSH_COMPLETION_DIR,
-# the given one's when it has none; the folder configured, in builds of
-# their own.
+# a link in /etc/fish/completions, makes it find the completion. These
+# rules are held in a build of the default folders; the build given, to the
+# folders it was configured with; DAYLIST_ZSH_COMPLETION_DIR and an
+# absolute bin folder, in builds of their own.
 # usage: prefixes.sh BUILD_DIR
 build=$1
 # shellcheck source=../lib.sh
@@ -45,7 +45,7 @@ fish_offers() {
 mkdir -p "$work/home"
 
 expected_files() {  # expected_files PREFIX ZSH_FOLDER: the list stage gives
-    installed_files "$@" | tr '\n' ' '
+    installed_files "$build" "$@" | tr '\n' ' '
 }
 
 # own_build NAME ZSH_FOLDER [OPTION...]: a build of its own with that
@@ -59,7 +59,7 @@ own_build() {
     build=$work/$name
 }
 given=$build
-[[ -z $(configured_zsh_folder "$build") ]] || own_build "by prefix" ""
+own_build "by prefix" ""
 
 got=$(stage /usr "$work/usr")
 want=$(expected_files /usr share/zsh/vendor-completions)
@@ -117,11 +117,9 @@ DESTDIR=$work/bin cmake --install "$build" --prefix /usr --strip >/dev/null ||
 file "$work/bin/usr/bin/daylist" | grep -q ', stripped' ||
     fail "CMAKE_INSTALL_BINDIR=/usr/bin: no stripped /usr/bin/daylist"
 
-if [[ -n $(configured_zsh_folder "$given") ]]; then
-    build=$given
-    got=$(stage /usr "$work/given")
-    want=$(expected_files /usr "$(zsh_folder "$build" /usr)")
-    [[ $got == "$want" ]] || fail "the build given installed: $got; expected: $want"
-fi
+build=$given
+got=$(stage /usr "$work/given")
+want=$(expected_files /usr "$(zsh_folder "$build" /usr)")
+[[ $got == "$want" ]] || fail "the build given installed: $got; expected: $want"
 
 finish "installed under /usr and /usr/local where zsh and fish look"
