@@ -17,6 +17,28 @@ endif()
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_DAYLIST_RELEASE_EPOCH}")
 endif()
+# rpmbuild cannot work in a folder whose path holds a blank, and cpack
+# refuses one: the .rpm is then made through a link without blanks to the
+# same folder, in TMPDIR, named by the folder. The next package removes the
+# link (the release makes the binary tarball after the .rpm); a lone .rpm
+# leaves it for the next run to reuse.
+set(daylist_package_folder "${CPACK_PACKAGE_DIRECTORY}")
+if(DEFINED ENV{TMPDIR} AND NOT "$ENV{TMPDIR}" MATCHES " ")
+  set(daylist_link_base "$ENV{TMPDIR}")
+else()
+  set(daylist_link_base /tmp)
+endif()
+string(SHA256 daylist_link "${CPACK_PACKAGE_DIRECTORY}")
+string(SUBSTRING "${daylist_link}" 0 16 daylist_link)
+set(daylist_link "${daylist_link_base}/daylist-rpm-${daylist_link}")
+if(CPACK_GENERATOR STREQUAL "RPM" AND CPACK_PACKAGE_DIRECTORY MATCHES " ")
+  file(REMOVE "${daylist_link}")
+  file(CREATE_LINK "${CPACK_PACKAGE_DIRECTORY}" "${daylist_link}" SYMBOLIC)
+  set(CPACK_PACKAGE_DIRECTORY "${daylist_link}")
+elseif(IS_SYMLINK "${daylist_link}")
+  file(REMOVE "${daylist_link}")
+endif()
+
 # Here, before anything is staged, a missing tool is the first and only
 # thing cpack reports wrong.
 include(${CMAKE_CURRENT_LIST_DIR}/require-tools.cmake)
