@@ -48,6 +48,8 @@ if [[ $group == ci ]]; then
     need_file '/usr/lib/llvm-*/lib/libc++abi.a' libc++abi-dev
     need_file /usr/src/googletest/googletest/src/gtest-all.cc googletest
     need_command git git
+    need_command localedef libc-bin
+    need_file /usr/share/i18n/locales/fi_FI locales
     need_command clang-tidy clang-tidy
     need_command cppcheck cppcheck
     need_command npm npm
