@@ -9,7 +9,10 @@ for preset in test fuzz; do
     [[ -f build-$preset/compile_commands.json ]] || cmake --preset "$preset" >/dev/null
 done
 
-clang-tidy --quiet -p build-test main.cpp options.cpp day_list.cpp output.cpp tests/*.cpp
+# One clang-tidy a file, as many at once as there are cores: it takes most
+# of CI's static-check time.
+printf '%s\n' main.cpp options.cpp day_list.cpp output.cpp tests/*.cpp |
+    xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p build-test
 clang-tidy --quiet -p build-fuzz tests/fuzz/scan_fuzzer.cpp
 
 # useStlAlgorithm is a taste, not a fault: the plain loops read better here.
