@@ -81,7 +81,6 @@ expected() {
     [[ -z $usage ]] || cat "$usage"
 }
 
-: >"$work/empty"
 started=$SECONDS
 timeout 10 bash -c "$command" >"$work/out" 2>"$work/err" </dev/null
 actual=$?
