@@ -33,10 +33,18 @@ endif()
 daylist_full_folder(daylist_zsh_folder "${zsh_folder}")
 
 # The folders made here are recorded for the uninstall target, which removes
-# them again once they are empty; a package's staging folder is not.
+# them again once they are empty; a package's staging folder is not. The
+# record's first line names the place installed to (DESTDIR and prefix): a
+# new install there keeps what earlier ones made, an install elsewhere
+# starts a new record.
+set(place "into $ENV{DESTDIR} under ${CMAKE_INSTALL_PREFIX}")
 set(made)
-if(EXISTS "${daylist_folder_record}" AND "$ENV{DAYLIST_CPACK_GENERATOR}" STREQUAL "")
+if(EXISTS "${daylist_folder_record}")
   file(STRINGS "${daylist_folder_record}" made)
+  list(POP_FRONT made recorded_place)
+  if(NOT recorded_place STREQUAL place)
+    set(made)
+  endif()
 endif()
 foreach(folder IN LISTS daylist_folders zsh_folder)
   daylist_full_folder(folder "${folder}")
@@ -51,16 +59,19 @@ foreach(folder IN LISTS daylist_folders zsh_folder)
     file(MAKE_DIRECTORY "${path}")
     file(CHMOD "${path}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
          GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-    # Recorded as the manifest records files: without DESTDIR.
+    # Recorded as the manifest records files: without DESTDIR, whose own
+    # folders are not the install's.
     string(LENGTH "$ENV{DESTDIR}" skip)
-    string(SUBSTRING "${path}" ${skip} -1 path)
-    if(NOT path STREQUAL "")
+    string(LENGTH "${path}" length)
+    if(length GREATER skip)
+      string(SUBSTRING "${path}" ${skip} -1 path)
       list(APPEND made "${path}")
     endif()
   endforeach()
 endforeach()
-if("$ENV{DAYLIST_CPACK_GENERATOR}" STREQUAL "" AND made)
+if("$ENV{DAYLIST_CPACK_GENERATOR}" STREQUAL "")
   list(REMOVE_DUPLICATES made)
+  list(PREPEND made "${place}")
   list(JOIN made "\n" made)
   file(WRITE "${daylist_folder_record}" "${made}\n")
 endif()

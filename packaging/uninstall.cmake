@@ -20,6 +20,7 @@ endforeach()
 set(folders)
 if(EXISTS "${record}")
   file(STRINGS "${record}" folders)
+  list(POP_FRONT folders)  # the place installed to
 endif()
 # The longest paths first: a folder's subfolders go before it.
 list(SORT folders ORDER DESCENDING)

@@ -85,6 +85,22 @@ got=$(stage /opt/daylist "$work/opt")
 got=$(stage /usr// "$work/slashes")
 [[ $got == *" /usr/share/zsh/vendor-completions/_daylist "* ]] || fail "--prefix /usr// installed: $got"
 
+# uninstall removes every file of the last install and the folders it
+# made, and nothing else: a folder that stood before stays, and so do the
+# folders of a DESTDIR that did not exist, which are not the install's.
+# uninstalled ROOT: what stands in ROOT after an install there and uninstall.
+uninstalled() {
+    stage /usr/local "$1" >/dev/null
+    DESTDIR=$1 cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target failed"
+    (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' ')
+}
+mkdir -p "$work/kept/usr/local/share/man"
+left=$(uninstalled "$work/kept")
+[[ $left == "./usr ./usr/local ./usr/local/share ./usr/local/share/man " ]] ||
+    fail "after uninstall there stand: $left"
+left=$(uninstalled "$work/new/deeper/root")
+[[ $left == "" && -d $work/new/deeper/root ]] || fail "after uninstall under a new DESTDIR there stand: $left"
+
 # Every installed file and folder is one a user can read, whatever the
 # umask of the one who installs: 0755 for folders and the program, 0644
 # for the rest.
