@@ -22,7 +22,6 @@ endif()
 # same folder, in TMPDIR, named by the folder. The next package removes the
 # link (the release makes the binary tarball after the .rpm); a lone .rpm
 # leaves it for the next run to reuse.
-set(daylist_package_folder "${CPACK_PACKAGE_DIRECTORY}")
 if(DEFINED ENV{TMPDIR} AND NOT "$ENV{TMPDIR}" MATCHES " ")
   set(daylist_link_base "$ENV{TMPDIR}")
 else()

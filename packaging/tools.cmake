@@ -25,6 +25,11 @@ function(daylist_find_tool var tool)
   endif()
 endfunction()
 
+# daylist_tool_text(VAR TOOL PACKAGE): how a missing tool is named to the user.
+function(daylist_tool_text var tool package)
+  set(${var} "${tool} (the ${package} package)" PARENT_SCOPE)
+endfunction()
+
 # daylist_split_tool(TOOL_VAR PACKAGE_VAR NEED): NEED, as TOOL:PACKAGE, in two.
 macro(daylist_split_tool tool_var package_var need)
   string(REPLACE ":" ";" daylist_need_parts "${need}")

@@ -2,9 +2,9 @@
 # Sourced by every test script: the C locale for every tool whose output a
 # test reads, a work folder that goes when the script ends (made writable
 # first: copies of a read-only tree are read-only too), and one way to say a
-# failure, a skip and the end.
+# failure and the end (a test whose tool is missing is skipped by CMake's
+# daylist_test before it starts).
 #   fail TEXT...     says TEXT and counts a failure; the script goes on
-#   skip TEXT...     says why the test cannot run and ends it as skipped
 #   finish TEXT...   ends the script: TEXT when nothing failed, status 1 if anything did
 set -euo pipefail
 export LC_ALL=C
@@ -15,8 +15,6 @@ trap remove_work EXIT
 failures=0
 # shellcheck disable=SC2317  # called by the scripts that source this file
 fail() { echo "$*"; failures=$((failures + 1)); }
-# shellcheck disable=SC2317
-skip() { echo "skipped: $*"; exit 77; }
 # shellcheck disable=SC2317
 finish() {
     if [[ $failures == 0 ]]; then echo "$*"; exit 0; fi

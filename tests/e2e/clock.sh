@@ -7,10 +7,10 @@
 #   clock.sh DAYLIST fraction  the clock frozen a tenth of a second before a
 #                              local midnight: the line is that day's, since a
 #                              part of a second never makes the next one
-set -u
 daylist=$1 mode=$2
-export LC_ALL=C
-failed=0
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
+set +e
 
 case $mode in
 now)
@@ -23,19 +23,16 @@ now)
             [[ $before == "$after" ]] && break
         done
         if [[ $got != "$before  " ]]; then
-            echo "$zone: daylist wrote [$got], date(1) gives [$before]"
-            failed=1
+            fail "$zone: daylist wrote [$got], date(1) gives [$before]"
         fi
     done
     ;;
 fraction)
     # 2026-12-27 23:59:59.9 in Helsinki; an instant without @ stops the clock there.
-    got=$(TZ=Europe/Helsinki bash "$(dirname "$0")/../pinned.sh" 1798408799.9 "$daylist" -n 2)
+    got=$(TZ=Europe/Helsinki bash "$tests_dir/pinned.sh" 1798408799.9 "$daylist" -n 2)
     expected=$'2026-12-27 w52 Sun  \n2026-12-28 w53  \n2026-12-28 w53 Mon  '
     if [[ $got != "$expected" ]]; then
-        echo "at 23:59:59.9 daylist wrote:"
-        echo "$got"
-        failed=1
+        fail "at 23:59:59.9 daylist wrote:"$'\n'"$got"
     fi
     ;;
 *)
@@ -43,5 +40,4 @@ fraction)
     exit 2
     ;;
 esac
-[[ $failed == 0 ]] && echo "the clock reads as date(1) does ($mode)"
-exit $failed
+finish "the clock reads as date(1) does ($mode)"

@@ -18,12 +18,8 @@ source /usr/share/bash-completion/bash_completion
 export XDG_DATA_DIRS=$prefix/share
 __load_completion daylist || { echo "bash-completion's loader found no completion"; exit 1; }
 
-failures=0
 registered=$(complete -p daylist)
-if [[ $registered != "complete -F _daylist daylist" ]]; then
-    echo "registered as: $registered"
-    failures=1
-fi
+[[ $registered == "complete -F _daylist daylist" ]] || fail "registered as: $registered"
 
 # Outside a real completion compopt cannot run; this records what was asked.
 # shellcheck disable=SC2317  # called by the completion function
@@ -65,8 +61,7 @@ expect() {
     asked=""
     _daylist daylist "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
     if [[ "${COMPREPLY[*]}" != "$2" || $asked != "${3:-}" ]]; then
-        echo "daylist $1<TAB>: got [${COMPREPLY[*]}]${asked:+ with compopt$asked}, expected [$2]${3:+ with compopt $3}"
-        failures=1
+        fail "daylist $1<TAB>: got [${COMPREPLY[*]}]${asked:+ with compopt$asked}, expected [$2]${3:+ with compopt $3}"
     fi
 }
 
@@ -108,8 +103,8 @@ source "$(dirname "$0")/completion_table.bash"
 # Under both settings of COMP_WORDBREAKS: "=" breaking words, and not.
 for breaks in $' \t\n"\'><=;|&(:' $' \t\n'; do
     COMP_WORDBREAKS=$breaks
-    check_completion_table offers " (COMP_WORDBREAKS $(printf '%q' "$breaks"))" || failures=1
+    check_completion_table offers " (COMP_WORDBREAKS $(printf '%q' "$breaks"))" ||
+        fail "the shared table (COMP_WORDBREAKS $(printf '%q' "$breaks"))"
 done
 COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
-[[ $failures == 0 ]] && echo "bash completes daylist as expected"
-exit $failures
+finish "bash completes daylist as expected"

@@ -5,12 +5,13 @@
 # the values of -lang and -week-headings=, and nothing after the options end;
 # then every row of the table the three shells share.
 # usage: completion_fish.sh PREFIX
-set -uo pipefail
 prefix=$1
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
+set +e
 script=$prefix/share/fish/vendor_completions.d/daylist.fish
-home=$(mktemp -d)  # fish writes its history and variables under HOME
-trap 'rm -rf "$home"' EXIT
-failures=0
+home=$work/home  # fish writes its history and variables under HOME
+mkdir "$home"
 
 complete_line() {  # complete_line LINE: fish's completions at the end of LINE, a line each
     XDG_DATA_DIRS=$prefix/share HOME=$home fish --no-config \
@@ -19,12 +20,9 @@ complete_line() {  # complete_line LINE: fish's completions at the end of LINE, 
 
 expect() {  # expect LINE MATCHES: the words fish offers at the end of LINE, sorted
     local got
-    got=$(complete_line "$1" | cut -f 1 | LC_ALL=C sort | tr '\n' ' ')
+    got=$(complete_line "$1" | cut -f 1 | sort | tr '\n' ' ')
     got=${got% }
-    if [[ $got != "$2" ]]; then
-        echo "$1<TAB>: got [$got], expected [$2]"
-        failures=1
-    fi
+    [[ $got == "$2" ]] || fail "$1<TAB>: got [$got], expected [$2]"
 }
 
 # What the shared table below cannot say: the whole word fish offers after
@@ -34,12 +32,11 @@ expect "daylist -week-headings=" "-week-headings=false -week-headings=true"
 
 # Each option comes with its description.
 descriptions=$(complete_line 'daylist -' | grep -c $'\t.')
-[[ $descriptions == 10 ]] || { echo "options with a description: $descriptions of 10"; failures=1; }
+[[ $descriptions == 10 ]] || fail "options with a description: $descriptions of 10"
 
 # The shared table, from the words fish offers (their descriptions cut off).
 offers() { complete_line "$1" | cut -f 1; }
 # shellcheck source=completion_table.bash
 source "$(dirname "$0")/completion_table.bash"
-check_completion_table offers || failures=1
-[[ $failures == 0 ]] && echo "fish completes daylist as expected"
-exit $failures
+check_completion_table offers || fail "the shared table"
+finish "fish completes daylist as expected"
