@@ -3,13 +3,16 @@
 # Installs, from Debian's archive, what building and testing daylist needs
 # and this machine lacks; does nothing when all of it is there.
 #   tools/install-deps.sh        what `cmake --workflow --preset test` needs
-#   tools/install-deps.sh ci     that, and what .ci/run adds: clang, its
+#   tools/install-deps.sh ci     the release's, and what .ci/run adds: clang, its
 #                                fuzzer and libc++, GoogleTest's sources,
 #                                clang-tidy, cppcheck, npm, git and Google
 #                                Benchmark; for the cross builds, Debian's
 #                                cross compilers and qemu-user (the host's
 #                                libfaketime, preloaded into qemu, pins
 #                                the emulated programs' clock)
+#   tools/install-deps.sh release  that, and what the release workflow adds:
+#                                Debian's compilers for each architecture
+#                                of the static programs and qemu-user
 #   tools/install-deps.sh bench  what bench/run.sh needs: the build, Google
 #                                Benchmark, hyperfine, jq, GNU time, strace
 set -euo pipefail
@@ -23,7 +26,7 @@ need_command cmake cmake
 need_command make make  # the presets' generator; Debian's cmake only recommends it
 need_command g++ g++
 need_command gcc gcc
-if [[ $group == test || $group == ci ]]; then
+if [[ $group == test || $group == ci || $group == release ]]; then
     need_file /usr/include/gtest/gtest.h libgtest-dev
     need_file '/usr/lib/*/faketime/libfaketime.so.1' faketime
     need_file /usr/share/zoneinfo/Europe/Helsinki tzdata
@@ -53,7 +56,11 @@ if [[ $group == ci ]]; then
     need_command clang-tidy clang-tidy
     need_command cppcheck cppcheck
     need_command npm npm
-    for triplet in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu i686-linux-gnu; do
+fi
+if [[ $group == ci || $group == release ]]; then
+    need_command x86_64-linux-gnu-g++ g++-x86-64-linux-gnu
+    for triplet in aarch64-linux-gnu arm-linux-gnueabihf s390x-linux-gnu i686-linux-gnu \
+        powerpc64le-linux-gnu riscv64-linux-gnu; do
         need_command "$triplet-g++" "g++-$triplet"
     done
     need_command qemu-aarch64 qemu-user

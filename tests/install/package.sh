@@ -4,15 +4,17 @@
 # what each holds and with which modes, that each program runs once
 # installed or unpacked, that lintian and rpmlint find nothing to say, that
 # the binary is stripped and hardened, that a package is not made without
-# the tools its dependencies are found with, and that two builds of the same
-# sources in other folders, one under umask 077, give the same bytes.
-# usage: package.sh BUILD_DIR SOURCE_DIR
-build=$1 source=$2
+# the tools its dependencies are found with, and that the checksums hold.
+# Whether two builds give the same bytes is the release's to check, where
+# the release is made (.ci/run).
+# usage: package.sh BUILD_DIR
+build=$1
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
 pinned=$tests_dir/pinned.sh
 
-made=$(cd "$build" && cpack -G "DEB;RPM;TGZ" -B "$work/out" 2>&1) || { echo "$made"; exit 1; }
+# Under umask 077, as an admin's may be: every mode must still be as below.
+made=$(cd "$build" && umask 077 && cpack -G "DEB;RPM;TGZ" -B "$work/out" 2>&1) || { echo "$made"; exit 1; }
 deb=$(compgen -G "$work/out/daylist_*.deb")
 rpm=$(compgen -G "$work/out/daylist-*.rpm")
 tgz=$(compgen -G "$work/out/daylist-*-linux.tar.gz")
@@ -134,32 +136,10 @@ for generator in DEB RPM; do
 done
 compgen -G "$work/without/daylist*" >/dev/null && fail "a package step without its tools wrote a package"
 
-# Reproducible: the same sources built in two other folders, one of them
-# under umask 077, give the same three packages, dated by the release
-# without any SOURCE_DATE_EPOCH given.
-for copy in first second-copy; do
-    mkdir -p "$work/$copy/src"
-    tar -C "$source" --exclude=./.git --exclude='./build*' --exclude=./tools/unicode/node_modules \
-        -cf - . | tar -C "$work/$copy/src" -xf -
-done
-package_copy() {  # package_copy FOLDER: configures, builds and packages the copy there
-    cmake -S "$work/$1/src" -B "$work/$1/build" -DBUILD_TESTING=OFF \
-        "-DDAYLIST_ZSH_COMPLETION_DIR=$(configured_zsh_folder "$build")" >/dev/null
-    cmake --build "$work/$1/build" >/dev/null
-    (cd "$work/$1/build" && env -u SOURCE_DATE_EPOCH cpack -G "DEB;RPM;TGZ" -B "$work/$1/out" >/dev/null 2>&1)
-}
-(umask 077 && package_copy first)
-package_copy second-copy
-for package in "$deb" "$rpm" "$tgz"; do
-    name=$(basename "$package")
-    cmp -s "$work/first/out/$name" "$work/second-copy/out/$name" ||
-        fail "two builds of the same sources give different $name"
-done
-wrong=$(loose_modes "$(dpkg-deb -c "$work/first/out/$(basename "$deb")")")
-[[ -z $wrong ]] || fail "built under umask 077, modes in the .deb: $wrong"
-(cd "$work/first/out" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not check"
-[[ $(cut -d ' ' -f 3 "$work/first/out/SHA256SUMS" | tr '\n' ' ') == \
-    "$(cd "$work/first/out" && ls daylist*.deb daylist*.rpm daylist*.tar.gz | sort | tr '\n' ' ')" ]] ||
-    fail "SHA256SUMS lists: $(cat "$work/first/out/SHA256SUMS")"
+# The checksums cpack writes beside the packages check and list all three.
+(cd "$work/out" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not check"
+[[ $(cut -d ' ' -f 3 "$work/out/SHA256SUMS" | tr '\n' ' ') == \
+    "$(cd "$work/out" && ls daylist*.deb daylist*.rpm daylist*.tar.gz | sort | tr '\n' ' ')" ]] ||
+    fail "SHA256SUMS lists: $(cat "$work/out/SHA256SUMS")"
 
-finish "$(basename "$deb"), $(basename "$rpm") and $(basename "$tgz") are clean, hardened and reproducible"
+finish "$(basename "$deb"), $(basename "$rpm") and $(basename "$tgz") are clean and hardened"

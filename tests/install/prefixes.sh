@@ -48,18 +48,19 @@ expected_files() {  # expected_files PREFIX ZSH_FOLDER: the list stage gives
     installed_files "$build" "$@" | tr '\n' ' '
 }
 
-# own_build NAME ZSH_FOLDER [OPTION...]: a build of its own with that
-# configured folder and options.
-own_build() {
-    local name=$1 zsh=$2
-    shift 2
-    cmake -S "$source_dir" -B "$work/$name" "-DDAYLIST_ZSH_COMPLETION_DIR=$zsh" "$@" >/dev/null &&
-        cmake --build "$work/$name" --parallel "$(nproc)" >/dev/null ||
+# configured ZSH_FOLDER [OPTION...]: the build of this script's own, with
+# default folders but for those given. The folders change no compiled
+# file, so only the first configure compiles the program.
+configured() {
+    local zsh=$1
+    shift
+    cmake -S "$source_dir" -B "$work/own" -DCMAKE_INSTALL_BINDIR=bin "-DDAYLIST_ZSH_COMPLETION_DIR=$zsh" \
+        "$@" >/dev/null && cmake --build "$work/own" --parallel "$(build_jobs)" >/dev/null ||
         fail "a build with DAYLIST_ZSH_COMPLETION_DIR=$zsh $* failed"
-    build=$work/$name
+    build=$work/own
 }
 given=$build
-own_build "by prefix" ""
+configured ""
 
 got=$(stage /usr "$work/usr")
 want=$(expected_files /usr share/zsh/vendor-completions)
@@ -73,7 +74,8 @@ want=$(expected_files /usr/local share/zsh/site-functions)
 [[ $(zsh_finds "$work/local") == _daylist ]] || fail "zsh finds no completion under /usr/local"
 [[ -z $(fish_offers "$work/local" /usr/local 'daylist --la') ]] ||
     fail "fish now reads /usr/local by itself: README's extra step can go"
-mkdir -p "$work/local/etc/fish/completions"
+# The admin's folder, made as an admin with the usual umask has it.
+(umask 022 && mkdir -p "$work/local/etc/fish/completions")
 ln -s "$work/local/usr/local/share/fish/vendor_completions.d/daylist.fish" "$work/local/etc/fish/completions/"
 [[ $(fish_offers "$work/local" /usr/local 'daylist --la') == "--lang " ]] ||
     fail "fish finds no completion under /usr/local after README's step"
@@ -115,19 +117,19 @@ for root in "$work/usr" "$work/local" "$work/umask"; do
 done
 
 # DAYLIST_ZSH_COMPLETION_DIR, as configured, relative to the prefix or
-# absolute: a build of its own, since the folder is fixed when configuring.
-# A build given with the folder configured is held to it too.
-own_build "own build" share/zsh/functions
+# absolute, since the folder is fixed when configuring. A build given with
+# the folder configured is held to it too.
+configured share/zsh/functions
 got=$(stage /usr "$work/relative")
 [[ $got == *" /usr/share/zsh/functions/_daylist "* && $got != *vendor-completions* ]] ||
     fail "DAYLIST_ZSH_COMPLETION_DIR=share/zsh/functions installed: $got"
-cmake -DDAYLIST_ZSH_COMPLETION_DIR=/etc/zsh/completions "$build" >/dev/null
+configured /etc/zsh/completions
 got=$(stage /usr/local "$work/absolute")
 [[ " $got" == *" /etc/zsh/completions/_daylist "* && $got != *site-functions* ]] ||
     fail "DAYLIST_ZSH_COMPLETION_DIR=/etc/zsh/completions installed: $got"
 
 # An absolute bin folder, as GNUInstallDirs allows, stripped as cpack does.
-own_build "absolute bin" "" -DCMAKE_INSTALL_BINDIR=/usr/bin
+configured "" -DCMAKE_INSTALL_BINDIR=/usr/bin
 DESTDIR=$work/bin cmake --install "$build" --prefix /usr --strip >/dev/null ||
     fail "cmake --install --strip with CMAKE_INSTALL_BINDIR=/usr/bin failed"
 file "$work/bin/usr/bin/daylist" | grep -q ', stripped' ||

@@ -1,0 +1,42 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# A static program of the release stands alone: it asks for no loader and
+# has no dynamic section. Given the host's own build too, the static program
+# is run in an empty root holding nothing but itself and one zone file, and
+# must write what the host's build writes at the same time in that zone.
+# The root is entered by chroot as root, else in a user namespace of its
+# own; where neither may be made, that part is skipped, saying why.
+# usage: static.sh PROGRAM [HOST_DAYLIST]
+program=$1 host=${2-}
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
+
+headers=$(readelf -lW "$program") || { echo "readelf cannot read $program"; exit 1; }
+grep -Eq '^ +(INTERP|DYNAMIC) ' <<<"$headers" && fail "$program asks for a loader: $headers"
+[[ -z $host ]] && finish "$program needs no loader"
+
+zone=Europe/Helsinki
+root=$work/root
+mkdir -p "$root/usr/share/zoneinfo/${zone%/*}"
+cp "$program" "$root/daylist"
+cp "/usr/share/zoneinfo/$zone" "$root/usr/share/zoneinfo/$zone"
+# Full paths: the program runs with an empty environment but for TZ.
+chroot=$(command -v chroot)
+if [[ $EUID == 0 ]]; then
+    enter=("$chroot" "$root")
+elif unshare -r true 2>/dev/null; then
+    enter=("$(command -v unshare)" -r "$chroot" "$root")
+else
+    echo "skipped: an empty root needs root or a user namespace, and neither may be had here"
+    exit 77
+fi
+# The host's build before and after: a run that straddles a change of date
+# is tried again.
+for _ in 1 2 3; do
+    before=$(TZ=$zone "$host" -n 3)
+    alone=$(env -i TZ=$zone "${enter[@]}" /daylist -n 3) || fail "the program failed in an empty root"
+    after=$(TZ=$zone "$host" -n 3)
+    [[ $before == "$after" ]] && break
+done
+[[ $alone == "$before" ]] || fail "in an empty root it wrote: $alone"$'\n'"the host's build: $before"
+finish "$program needs no loader, and runs alone in an empty root"
