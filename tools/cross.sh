@@ -20,5 +20,5 @@ cmake -S "$source" -B "$build" -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSO
     -DCMAKE_CXX_COMPILER="$triplet-g++" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$qemu;-L;/usr/$triplet" \
     -DBUILD_TESTING=ON -DDAYLIST_REQUIRE_TEST_TOOLS=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 ctest --test-dir "$build" --label-regex '^(unit|e2e)$' --output-on-failure --parallel 8 --timeout 120

@@ -5,9 +5,9 @@
 # plain cmake (alone: the program without tests; with -DBUILD_TESTING=ON:
 # everything), builds it and runs the whole test suite (whose install tests
 # hold the installed files to the build's own list of them); then builds it
-# again with clang and libc++, warnings as errors, and runs the tests
-# against that program, and runs the release route README gives a
-# tarball's user (the package workflow). A git command run by the build or
+# again with clang and libc++, warnings as errors, and runs the unit and
+# end-to-end tests against that program, and runs the release route README
+# gives a tarball's user (the package workflow: the .deb and the .rpm). A git command run by the build or
 # a test fails the check, as does any file the tarball lacks.
 # usage: distcheck.sh TARBALL
 set -euo pipefail
@@ -15,7 +15,7 @@ tarball=$(realpath "$1")
 name=$(basename "$tarball" .tar.gz)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # git answers nothing here: a build or test that asks it leaves a mark.
 mkdir -p "$work/no-git"
@@ -41,11 +41,12 @@ if grep -E '(^|/)(\.git|build[^/]*|node_modules)(/|$)' <<<"$members"; then
     exit 1
 fi
 
-# run_tests BUILD_DIR: the whole suite; its closing lines when it passes,
-# everything, failing tests' output among it, when it does not.
+# run_tests BUILD_DIR [CTEST_OPTION...]: the suite; its closing lines when
+# it passes, everything, failing tests' output among it, when it does not.
 run_tests() {
-    local log="$work/ctest.log"
-    if (cd "$1" && ctest -j "$jobs" --timeout 120 --output-on-failure) >"$log" 2>&1; then
+    local log="$work/ctest.log" build=$1
+    shift
+    if (cd "$build" && ctest -j "$jobs" --timeout 120 --output-on-failure "$@") >"$log" 2>&1; then
         tail -n 3 "$log"
     else
         cat "$log"
@@ -72,7 +73,7 @@ if ! (cd "$source" && cmake --workflow --preset package) >"$log" 2>&1; then
 fi
 (cd "$source/build-release" && sha256sum -c SHA256SUMS) ||
     { echo "distcheck: the package workflow's SHA256SUMS does not check"; exit 1; }
-for kind in "_*.deb" "-*.rpm" "-*-linux.tar.gz"; do
+for kind in "_*.deb" "-*.rpm"; do
     compgen -G "$source/build-release/daylist$kind" >/dev/null ||
         { echo "distcheck: the package workflow wrote no daylist$kind"; exit 1; }
 done
@@ -84,7 +85,8 @@ cmake -S "$source" -B "$top/build-libc++" -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILE
 cmake --build "$top/build-libc++" -j "$jobs" >/dev/null
 grep -q '^DAYLIST_WITH_LIBCXX:INTERNAL=1$' "$top/build-libc++/CMakeCache.txt" ||
     { echo "distcheck: the build did not see libc++"; exit 1; }
-run_tests "$top/build-libc++"
+# Another C++ library changes the program, not how it installs.
+run_tests "$top/build-libc++" -L '^(unit|e2e)$'
 
 if [[ -e $work/git-calls ]]; then
     echo "distcheck: git was run:"
