@@ -7,7 +7,7 @@
 # everyone else. Folders that are there already keep their mode.
 #
 # Sets, for install-finish.cmake: daylist_zsh_folder (the zsh completion's
-# folder, absolute) and daylist_full_folder().
+# folder, absolute), daylist_made_folders and daylist_full_folder().
 
 # daylist_full_folder(VAR FOLDER): FOLDER under the prefix, unless it is absolute.
 function(daylist_full_folder var folder)
@@ -33,17 +33,16 @@ endif()
 daylist_full_folder(daylist_zsh_folder "${zsh_folder}")
 
 # The folders made here are recorded for the uninstall target, which removes
-# them again once they are empty; a package's staging folder is not. The
-# record's first line names the place installed to (DESTDIR and prefix): a
-# new install there keeps what earlier ones made, an install elsewhere
-# starts a new record.
-set(place "into $ENV{DESTDIR} under ${CMAKE_INSTALL_PREFIX}")
-set(made)
-if(EXISTS "${daylist_folder_record}")
-  file(STRINGS "${daylist_folder_record}" made)
-  list(POP_FRONT made recorded_place)
-  if(NOT recorded_place STREQUAL place)
-    set(made)
+# them again once they are empty. A new install to the place of the last
+# keeps the folders that one made; an install elsewhere starts anew.
+set(daylist_made_folders)
+if(daylist_record AND EXISTS "${daylist_record}")
+  file(STRINGS "${daylist_record}" recorded)
+  list(POP_FRONT recorded recorded_place)
+  if(recorded_place STREQUAL daylist_place)
+    list(FILTER recorded INCLUDE REGEX "^folder ")
+    list(TRANSFORM recorded REPLACE "^folder " "")
+    set(daylist_made_folders ${recorded})
   endif()
 endif()
 string(LENGTH "$ENV{DESTDIR}" destdir_length)
@@ -65,13 +64,7 @@ foreach(folder IN LISTS daylist_folders zsh_folder)
     string(LENGTH "${path}" length)
     if(length GREATER destdir_length)
       string(SUBSTRING "${path}" ${destdir_length} -1 path)
-      list(APPEND made "${path}")
+      list(APPEND daylist_made_folders "${path}")
     endif()
   endforeach()
 endforeach()
-if("$ENV{DAYLIST_CPACK_GENERATOR}" STREQUAL "")
-  list(REMOVE_DUPLICATES made)
-  list(PREPEND made "${place}")
-  list(JOIN made "\n" made)
-  file(WRITE "${daylist_folder_record}" "${made}\n")
-endif()

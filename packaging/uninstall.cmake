@@ -1,37 +1,51 @@
 # SPDX-License-Identifier: MIT
-# The uninstall target: removes every file the last install of this build
-# wrote (install_manifest.txt), then the folders that install made
-# (install_folders.txt), deepest first, each only once it is empty. Nothing
-# else is touched: a folder that was there before the install stays.
-# usage: cmake -DBUILD_DIR=... -P uninstall.cmake
+# The uninstall target: removes the files the last install of this build
+# wrote, then the folders that install made, deepest first, each only if it
+# is empty (rmdir, which never removes anything else). The record says
+# where that install went; asked to uninstall from any other DESTDIR, it
+# removes nothing, says where, and keeps the record.
+# usage: cmake -DRECORD=FILE -P uninstall.cmake   (DAYLIST_INSTALL_RECORD wins)
 cmake_minimum_required(VERSION 3.25)
-set(manifest "${BUILD_DIR}/install_manifest.txt")
-set(record "${BUILD_DIR}/install_folders.txt")
-if(NOT EXISTS "${manifest}")
-  message(FATAL_ERROR "uninstall: nothing to remove: ${manifest} is missing (install first)")
+set(record "$ENV{DAYLIST_INSTALL_RECORD}")
+if(record STREQUAL "")
+  set(record "${RECORD}")
 endif()
-file(STRINGS "${manifest}" files)
+if(NOT EXISTS "${record}")
+  message(FATAL_ERROR "uninstall: nothing to remove: no install of this build is recorded (${record})")
+endif()
+file(STRINGS "${record}" lines)
+list(POP_FRONT lines place)
+set(destdir "$ENV{DESTDIR}")
+if(NOT destdir STREQUAL "")
+  get_filename_component(destdir "${destdir}" ABSOLUTE)
+endif()
+string(FIND "${place}" "into DESTDIR '${destdir}' under " at)
+if(NOT at EQUAL 0)
+  message(FATAL_ERROR "uninstall: the last install went ${place}; run uninstall with that "
+                      "DESTDIR (absolute), or none if it is empty: nothing was removed")
+endif()
+set(files ${lines})
+list(FILTER files INCLUDE REGEX "^file ")
+list(TRANSFORM files REPLACE "^file " "${destdir}")
 foreach(file IN LISTS files)
-  if(IS_SYMLINK "$ENV{DESTDIR}${file}" OR EXISTS "$ENV{DESTDIR}${file}")
-    message(STATUS "Uninstalling: $ENV{DESTDIR}${file}")
-    file(REMOVE "$ENV{DESTDIR}${file}")
+  if(IS_SYMLINK "${file}" OR EXISTS "${file}")
+    message(STATUS "Uninstalling: ${file}")
+    file(REMOVE "${file}")
   endif()
 endforeach()
-set(folders)
-if(EXISTS "${record}")
-  file(STRINGS "${record}" folders)
-  list(POP_FRONT folders)  # the place installed to
-endif()
+set(folders ${lines})
+list(FILTER folders INCLUDE REGEX "^folder ")
+list(TRANSFORM folders REPLACE "^folder " "${destdir}")
 # The longest paths first: a folder's subfolders go before it.
 list(SORT folders ORDER DESCENDING)
 foreach(folder IN LISTS folders)
-  set(folder "$ENV{DESTDIR}${folder}")
-  if(IS_DIRECTORY "${folder}")
-    file(GLOB entries "${folder}/*" "${folder}/.*")
-    if(NOT entries)
-      message(STATUS "Removing empty folder: ${folder}")
-      file(REMOVE_RECURSE "${folder}")
+  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+    execute_process(COMMAND rmdir "${folder}" RESULT_VARIABLE kept ERROR_QUIET)
+    if(kept EQUAL 0)
+      message(STATUS "Removed empty folder: ${folder}")
+    else()
+      message(STATUS "Kept folder, not empty: ${folder}")
     endif()
   endif()
 endforeach()
-file(REMOVE "${manifest}" "${record}")
+file(REMOVE "${record}")

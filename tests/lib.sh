@@ -12,6 +12,9 @@ unset LANGUAGE
 work=$(mktemp -d "${TMPDIR:-/tmp}/daylist-test.XXXXXX")
 remove_work() { chmod -R u+rwX "$work" 2>/dev/null || true; rm -rf "$work"; }
 trap remove_work EXIT
+# A test's staged install keeps its record for uninstall in the work
+# folder, never as the build's own.
+export DAYLIST_INSTALL_RECORD=$work/install-record.txt
 failures=0
 # shellcheck disable=SC2317  # called by the scripts that source this file
 fail() { echo "$*"; failures=$((failures + 1)); }

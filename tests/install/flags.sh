@@ -19,7 +19,7 @@ count() { { grep -oF -- "$2" <<<"$1" || true; } | wc -l; }
 
 # CXXFLAGS | LDFLAGS | flag | times it must stand in the lines; rows of
 # the same flags in a run share one configure.
-given=unset
+given="(none yet)"
 while IFS='|' read -r cxxflags ldflags flag times; do
     if [[ $given != "$cxxflags|$ldflags" ]]; then
         given="$cxxflags|$ldflags"

@@ -60,6 +60,7 @@ configured() {
     build=$work/own
 }
 given=$build
+given_record=$(cat "$build/install_record.txt" 2>/dev/null || true)
 configured ""
 
 got=$(stage /usr "$work/usr")
@@ -102,6 +103,30 @@ left=$(uninstalled "$work/kept")
     fail "after uninstall there stand: $left"
 left=$(uninstalled "$work/new/deeper/root")
 [[ $left == "" && -d $work/new/deeper/root ]] || fail "after uninstall under a new DESTDIR there stand: $left"
+
+# Asked for another place (no DESTDIR, another, or a relative one, which
+# the target would resolve in the build folder), uninstall removes nothing,
+# says where the last install went, fails, and keeps its record.
+stage /usr/local "$work/elsewhere" >/dev/null
+files_in() { (cd "$1" && find . -type f | sort | tr '\n' ' '); }
+installed=$(files_in "$work/elsewhere")
+for destdir in "" "$work/decoy" elsewhere; do
+    # CMake folds the message's lines.
+    if said=$(cd "$work" && DESTDIR=$destdir cmake --build "$build" --target uninstall 2>&1 | tr -s ' \n' '  '); then
+        fail "uninstall with DESTDIR='$destdir' succeeded after an install into $work/elsewhere"
+    fi
+    [[ $said == *"the last install went into DESTDIR '$work/elsewhere' under the prefix /usr/local"* ]] ||
+        fail "uninstall with DESTDIR='$destdir' said: $said"
+done
+[[ $(files_in "$work/elsewhere") == "$installed" && -s $DAYLIST_INSTALL_RECORD ]] ||
+    fail "a refused uninstall removed files or its record"
+# A folder the install made that has gained a file stays, with the file.
+touch "$work/elsewhere/usr/local/share/zsh/site-functions/other"
+DESTDIR=$work/elsewhere cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target failed"
+left=$(cd "$work/elsewhere" && find . -type f)
+[[ $left == ./usr/local/share/zsh/site-functions/other ]] || fail "after uninstall there stand: $left"
+[[ ! -e $build/install_record.txt && $(cat "$given/install_record.txt" 2>/dev/null) == "$given_record" ]] ||
+    fail "a staged install became the build's record of its install"
 
 # Every installed file and folder is one a user can read, whatever the
 # umask of the one who installs: 0755 for folders and the program, 0644
