@@ -43,6 +43,23 @@ build_jobs() {
     fi
 }
 
+# path_without TOOL...: a folder to use as PATH, holding every command on
+# PATH but the TOOLs.
+# shellcheck disable=SC2317
+path_without() {
+    local path=$work/path-without folder tool name skip
+    mkdir -p "$path"
+    IFS=: read -ra folders <<<"$PATH"
+    for folder in "${folders[@]}"; do
+        for tool in "$folder"/*; do
+            name=${tool##*/}
+            for skip in "$@"; do [[ $name == "$skip" ]] && continue 2; done
+            [[ -e $path/$name || -L $path/$name ]] || ln -s "$tool" "$path/$name"
+        done
+    done
+    echo "$path"
+}
+
 # under PREFIX FILE: FILE, relative to PREFIX or absolute, as a full path.
 # shellcheck disable=SC2317
 under() {

@@ -9,16 +9,25 @@
 # given as EPOCH.FRACTION, without @, stops the clock at that instant.
 # DAYLIST_FAKETIME names the library, the one of the tests' architecture,
 # as the build found it.
-# The command runs as the child of a preloaded bash that waits for it and
-# exits with its status (128 + N for a death by signal N). That bash makes
-# the library's shared memory and removes it on its normal exit; the
-# command only attaches to it, so one killed by SIGPIPE leaves nothing
-# behind in /dev/shm.
+# The command runs preloaded as the child of this script, which waits for
+# it and exits with its status (128 + N for a death by signal N). The
+# command makes the library's shared memory under its process number and
+# removes it on a normal exit; its own children attach to it. One ended by
+# a signal (SIGPIPE, say) leaves the pair behind: this script then removes
+# the pair named for its child and made after the child started, and
+# nothing else, whatever stood in /dev/shm before.
 # usage: pinned.sh INSTANT COMMAND [ARG...]
 set -eu
 instant=$1
 shift
 format=()
 [[ $instant =~ ^@?[0-9.]+$ ]] && format=(FAKETIME_FMT=%s)
-exec env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD }$DAYLIST_FAKETIME" "${format[@]}" \
-    "FAKETIME=$instant" bash -c '"$@"; exit $?' pinned "$@"
+started=$(mktemp "${TMPDIR:-/tmp}/daylist-pinned.XXXXXX")
+trap 'rm -f "$started"' EXIT
+env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD }$DAYLIST_FAKETIME" "${format[@]}" "FAKETIME=$instant" "$@" <&0 &
+child=$!
+status=0
+wait "$child" || status=$?
+find /dev/shm -maxdepth 1 \( -name "sem.faketime_sem_$child" -o -name "faketime_shm_$child" \) \
+    -newer "$started" -delete 2>/dev/null || true
+exit "$status"

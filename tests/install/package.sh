@@ -108,32 +108,28 @@ tar -C "$work/local" -xzf "$tgz"
 runs_pinned "$work/local$(installed_program "$build" /)" "the binary tarball's"
 
 # Without a tool its dependencies are found with, or one that may not be
-# run, each package step stops and names them all with their packages.
-mkdir -p "$work/path"
-IFS=: read -ra path_folders <<<"$PATH"
-for folder in "${path_folders[@]}"; do
-    for tool in "$folder"/*; do
-        name=${tool##*/}
-        [[ $name == dpkg-shlibdeps || $name == file || $name == rpmbuild || -e $work/path/$name ||
-            -L $work/path/$name ]] || ln -s "$tool" "$work/path/$name"
-    done
-done
+# run, the package step stops before any package and names every missing
+# tool of every package asked for, with its package.
+path=$(path_without dpkg-shlibdeps file rpmbuild)
 # dpkg-shlibdeps without its run bit: cpack's own look-up passes it by.
-cp "$(command -v dpkg-shlibdeps)" "$work/path/dpkg-shlibdeps"
-chmod a-x "$work/path/dpkg-shlibdeps"
-for generator in DEB RPM; do
-    if message=$(cd "$build" && PATH=$work/path cpack -G $generator -B "$work/without" 2>&1); then
-        fail "the $generator package step without its tools succeeded"
+cp "$(command -v dpkg-shlibdeps)" "$path/dpkg-shlibdeps"
+chmod a-x "$path/dpkg-shlibdeps"
+deb_needs="the DEB needs dpkg-shlibdeps (the dpkg-dev package), file (the file package)"
+rpm_needs="the RPM needs rpmbuild (the rpm package)"
+while IFS='|' read -r generators wanted; do
+    if message=$(cd "$build" && PATH=$path cpack -G "$generators" -B "$work/without" 2>&1); then
+        fail "the package step for $generators without its tools succeeded"
     fi
-    case $generator in
-    DEB) wanted="needs dpkg-shlibdeps (the dpkg-dev package), file (the file package), not on PATH" ;;
-    RPM) wanted="needs rpmbuild (the rpm package), not on PATH" ;;
-    esac
     # The first error said is this one; cpack adds only that it stopped.
-    first=$(grep -m 1 -A 2 'Error' <<<"$message" | tr -s ' \n' '  ')
-    [[ $first == *"$wanted"* && $message != *"Problem compressing"* ]] ||
-        fail "the $generator package step without its tools said: $message"
-done
+    first=$(grep -m 1 -A 3 'Error' <<<"$message" | tr -s ' \n' '  ')
+    [[ $first == *"packaging: $wanted, not on PATH"* && $message != *"Problem compressing"* ]] ||
+        fail "the package step for $generators without its tools said: $message"
+done <<ROWS
+DEB|$deb_needs
+RPM|$rpm_needs
+DEB;RPM;TGZ|$deb_needs; $rpm_needs
+TGZ;RPM|$rpm_needs
+ROWS
 compgen -G "$work/without/daylist*" >/dev/null && fail "a package step without its tools wrote a package"
 
 # The checksums cpack writes beside the packages check and list all three.
