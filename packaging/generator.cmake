@@ -38,6 +38,16 @@ elseif(IS_SYMLINK "${daylist_link}")
   file(REMOVE "${daylist_link}")
 endif()
 
+# A package staged under a prefix of its own cannot hold a folder outside
+# the prefix the build was configured with: the .rpm would mark its files
+# configuration files, the binary tarball unpack them under the prefix.
+if(CPACK_GENERATOR MATCHES "^(RPM|TGZ)$" AND CPACK_DAYLIST_OUTSIDE_PREFIX)
+  list(JOIN CPACK_DAYLIST_OUTSIDE_PREFIX ", " outside)
+  message(FATAL_ERROR "packaging: the ${CPACK_GENERATOR} holds no folder outside the prefix "
+                      "${CPACK_DAYLIST_PREFIX}, and ${outside} lies outside it: configure that "
+                      "folder relative to the prefix, or choose the prefix that holds it")
+endif()
+
 # Here, before anything is staged, a missing tool is the first and only
 # thing cpack reports wrong.
 include(${CMAKE_CURRENT_LIST_DIR}/require-tools.cmake)

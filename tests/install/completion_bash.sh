@@ -100,10 +100,13 @@ offers() {
 }
 # shellcheck source=completion_table.bash
 source "$(dirname "$0")/completion_table.bash"
-# Under both settings of COMP_WORDBREAKS: "=" breaking words, and not.
+# Under both settings of COMP_WORDBREAKS: "=" breaking words, where the
+# values alone are offered after NAME=, and not, where whole words are.
 for breaks in $' \t\n"\'><=;|&(:' $' \t\n'; do
     COMP_WORDBREAKS=$breaks
-    check_completion_table offers " (COMP_WORDBREAKS $(printf '%q' "$breaks"))" ||
+    form=whole
+    [[ $breaks == *=* ]] && form=values
+    check_completion_table offers $form " (COMP_WORDBREAKS $(printf '%q' "$breaks"))" ||
         fail "the shared table (COMP_WORDBREAKS $(printf '%q' "$breaks"))"
 done
 COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'

@@ -38,5 +38,5 @@ descriptions=$(complete_line 'daylist -' | grep -c $'\t.')
 offers() { complete_line "$1" | cut -f 1; }
 # shellcheck source=completion_table.bash
 source "$(dirname "$0")/completion_table.bash"
-check_completion_table offers || fail "the shared table"
+check_completion_table offers whole || fail "the shared table"
 finish "fish completes daylist as expected"

@@ -2,18 +2,24 @@
 # Sourced by the bash and fish completion checks: holds a shell's completion
 # to completion_cases.txt, the table the three shells share.
 
-# check_completion_table OFFERS [LABEL]: runs OFFERS LINE, which prints the
-# words offered at the end of LINE, a line each, for every row of the table,
-# and compares them with the row in the table's form: the values alone after
-# NAME=, and a NAME= offered beside a name as that name. Prints each row that
+# check_completion_table OFFERS FORM [LABEL]: runs OFFERS LINE, which prints
+# the words offered at the end of LINE, a line each, for every row of the
+# table, and compares them with the row in the table's form: the values
+# alone after NAME=, and a NAME= offered beside a name as that name. FORM
+# says what the shell must offer after NAME=: "values" alone (bash where
+# "=" breaks words), or "whole" words NAME=VALUE (bash where it does not,
+# fish), whose NAME= is then required and taken off. Prints each row that
 # differs (LABEL after its line) and returns 1 if any did.
 check_completion_table() {
-    local offers=$1 label=${2:-} line want last got status=0
+    local offers=$1 form=$2 label=${3:-} line want last name got status=0
     while IFS='|' read -r line want; do
         [[ -z $line || $line == '#'* ]] && continue
         last=${line##* }
+        name=${last%%=*}=
         got=$("$offers" "$line" | while IFS= read -r word; do
-            [[ $last == *=* ]] && word=${word#*=}
+            if [[ $last == *=* && $form == whole ]]; then
+                if [[ $word == "$name"* ]]; then word=${word#"$name"}; else word="($word without $name)"; fi
+            fi
             printf '%s\n' "${word%=}"
         done | LC_ALL=C sort -u | tr '\n' ' ')
         if [[ ${got% } != "$want" ]]; then
