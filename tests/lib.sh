@@ -47,7 +47,7 @@ build_jobs() {
 # PATH but the TOOLs.
 # shellcheck disable=SC2317
 path_without() {
-    local path=$work/path-without folder tool name skip
+    local path=$work/path-without folders folder tool name skip
     mkdir -p "$path"
     IFS=: read -ra folders <<<"$PATH"
     for folder in "${folders[@]}"; do
