@@ -76,7 +76,7 @@ got=$(awk '$1 !~ /^d/ { print $NF }' <<<"$listing" | sort)
 want=$(installed_files "$build" /usr "$(zsh_folder "$build" /usr rpm)")
 [[ $got == "$want" ]] || fail "the .rpm holds: $got"$'\n'"expected: $want"
 owned=$(awk '$1 ~ /^d/ { print $NF }' <<<"$listing")
-[[ $owned == /usr/share/doc/daylist ]] || fail "the .rpm owns the owned: $owned"
+[[ $owned == /usr/share/doc/daylist ]] || fail "the .rpm owns the folders: $owned"
 wrong=$(loose_modes "$listing")
 [[ -z $wrong ]] || fail "modes in the .rpm: $wrong"
 [[ $(rpm -qp --queryformat '%{LICENSE}' "$rpm") == MIT ]] || fail "the .rpm declares no licence"
