@@ -7,14 +7,10 @@
 # loader and no particular C library, so one file serves every Linux of
 # its architecture.
 
-# ARCH:TRIPLET:EMULATOR:COMPILER'S PACKAGE, for each architecture a
-# release can be made for.
-set(daylist_static_targets x86_64:x86_64-linux-gnu:qemu-x86_64:g++-x86-64-linux-gnu
-    aarch64:aarch64-linux-gnu:qemu-aarch64:g++-aarch64-linux-gnu
-    armv7l:arm-linux-gnueabihf:qemu-arm:g++-arm-linux-gnueabihf
-    i686:i686-linux-gnu:qemu-i386:g++-i686-linux-gnu s390x:s390x-linux-gnu:qemu-s390x:g++-s390x-linux-gnu
-    ppc64le:powerpc64le-linux-gnu:qemu-ppc64le:g++-powerpc64le-linux-gnu
-    riscv64:riscv64-linux-gnu:qemu-riscv64:g++-riscv64-linux-gnu)
+# ARCH:TRIPLET:EMULATOR, for each architecture a release can be made for.
+set(daylist_static_targets x86_64:x86_64-linux-gnu:qemu-x86_64 aarch64:aarch64-linux-gnu:qemu-aarch64
+    armv7l:arm-linux-gnueabihf:qemu-arm i686:i686-linux-gnu:qemu-i386 s390x:s390x-linux-gnu:qemu-s390x
+    ppc64le:powerpc64le-linux-gnu:qemu-ppc64le riscv64:riscv64-linux-gnu:qemu-riscv64)
 
 include(ExternalProject)
 include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
@@ -28,7 +24,6 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
     if(known STREQUAL arch)
       list(GET target 1 triplet)
       list(GET target 2 emulator)
-      list(GET target 3 package)
     endif()
   endforeach()
   if(NOT triplet)
@@ -36,7 +31,7 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
   endif()
   daylist_find_tool(present ${triplet}-g++)
   if(NOT present)
-    daylist_tool_text(text ${triplet}-g++ ${package})
+    daylist_tool_text(text ${triplet}-g++)
     list(APPEND missing "${text}")
     continue()
   endif()

@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: MIT
-# The one way the build, the tests and cpack look for a tool: a command on
-# PATH that may be run, as the tests and the package tools run it, named
-# with its Debian package as TOOL:PACKAGE. Included by tests/CMakeLists.txt
-# at configure time and by require-tools.cmake under cpack.
+# The one way the build, the tests and cpack look for a tool and name a
+# missing one: a command on PATH that may be run, as the tests and the
+# package tools run it, or a file, named with the Debian package that
+# tools/needs.txt gives for it. Included by tests/CMakeLists.txt and
+# packaging/static.cmake at configure time and by require-tools.cmake
+# under cpack.
 
 # The tools each package's dependencies are found with.
-set(daylist_package_tools_DEB "dpkg-shlibdeps:dpkg-dev" "file:file")
-set(daylist_package_tools_RPM "rpmbuild:rpm")
+set(daylist_package_tools_DEB dpkg-shlibdeps file)
+set(daylist_package_tools_RPM rpmbuild)
 
 # daylist_find_tool(VAR TOOL): VAR is true when TOOL, a command on PATH or
-# an absolute path to a file, is there.
+# an absolute path to a file (a glob), is there.
 function(daylist_find_tool var tool)
   # A variable of that name in a caller's scope would stop the search.
   unset(daylist_tool_path)
@@ -25,14 +27,15 @@ function(daylist_find_tool var tool)
   endif()
 endfunction()
 
-# daylist_tool_text(VAR TOOL PACKAGE): how a missing tool is named to the user.
-function(daylist_tool_text var tool package)
-  set(${var} "${tool} (the ${package} package)" PARENT_SCOPE)
+# daylist_tool_text(VAR TOOL): how a missing tool is named to the user, with
+# its package from tools/needs.txt, which must list it.
+function(daylist_tool_text var tool)
+  file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/needs.txt" rows REGEX "^[^# ]")
+  foreach(row IN LISTS rows)
+    if(row MATCHES "^([^ ]+) +([^ ]+) +[^ ]+$" AND CMAKE_MATCH_1 STREQUAL tool)
+      set(${var} "${tool} (the ${CMAKE_MATCH_2} package)" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "tools/needs.txt names no package for ${tool}")
 endfunction()
-
-# daylist_split_tool(TOOL_VAR PACKAGE_VAR NEED): NEED, as TOOL:PACKAGE, in two.
-macro(daylist_split_tool tool_var package_var need)
-  string(REPLACE ":" ";" daylist_need_parts "${need}")
-  list(GET daylist_need_parts 0 ${tool_var})
-  list(GET daylist_need_parts 1 ${package_var})
-endmacro()
