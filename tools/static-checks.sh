@@ -1,23 +1,25 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# clang-tidy (rules in .clang-tidy) and cppcheck over the program, its tests
-# and the fuzzer; any finding fails. Reads the compile databases of the
-# "test" and "fuzz" presets, and configures them first where they are missing.
+# clang-tidy (rules in .clang-tidy) and cppcheck, any finding a failure,
+# over the files the builds compile, as their compile databases list them:
+# the "test" preset's (the program, its tests and their helpers) and the
+# "fuzz" preset's (the program and the fuzzer), configured first where
+# they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for preset in test fuzz; do
     [[ -f build-$preset/compile_commands.json ]] || cmake --preset "$preset" >/dev/null
 done
 
-# One clang-tidy a file, as many at once as there are cores: it takes most
-# of CI's static-check time.
-printf '%s\n' main.cpp options.cpp day_list.cpp output.cpp tests/*.cpp |
-    xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p build-test
-clang-tidy --quiet -p build-fuzz tests/fuzz/scan_fuzzer.cpp
+# One clang-tidy a file, as many at once as there are cores; the fuzz
+# build adds only the fuzzer to what the test build holds.
+run-clang-tidy -quiet -j "$(nproc)" -p build-test
+run-clang-tidy -quiet -j "$(nproc)" -p build-fuzz 'tests/fuzz/'
 
+# The test code is GoogleTest's macros, which cppcheck misreads: it reads
+# the fuzz build's files, the program's own and the fuzzer.
 # useStlAlgorithm is a taste, not a fault: the plain loops read better here.
-cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ -I . \
+cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --project=build-fuzz/compile_commands.json \
     --enable=warning,style,performance,portability --inline-suppr \
-    --suppress=useStlAlgorithm --suppress=missingIncludeSystem \
-    main.cpp options.cpp day_list.cpp output.cpp tests/fuzz/scan_fuzzer.cpp
+    --suppress=useStlAlgorithm --suppress=missingIncludeSystem
 echo "static checks: clean"

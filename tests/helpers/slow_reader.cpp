@@ -32,11 +32,17 @@ static void sleepMilliseconds(long ms)
 int main(int argc, char **argv)
 {
     if (argc < 4) {
-        fprintf(stderr, "usage: slow_reader FD PAUSE_MS COMMAND [ARG...]\n");
+        (void)fputs("usage: slow_reader FD PAUSE_MS COMMAND [ARG...]\n", stderr);
         return 125;
     }
-    const int target = atoi(argv[1]);
-    const long pauseMs = atol(argv[2]);
+    char *end = nullptr;
+    const long target = strtol(argv[1], &end, 10);
+    const bool targetRead = *end == '\0' && target >= 0 && target <= 2;
+    const long pauseMs = strtol(argv[2], &end, 10);
+    if (!targetRead || *end != '\0' || pauseMs < 0) {
+        (void)fputs("slow_reader: FD is 0, 1 or 2 and PAUSE_MS a count of milliseconds\n", stderr);
+        return 125;
+    }
     int ends[2];
     if (pipe(ends) != 0 || fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK) != 0) {
         perror("slow_reader: pipe");
@@ -48,7 +54,7 @@ int main(int argc, char **argv)
         return 125;
     }
     if (child == 0) {
-        dup2(ends[1], target);
+        dup2(ends[1], static_cast<int>(target));
         close(ends[0]);
         close(ends[1]);
         execvp(argv[3], argv + 3);
@@ -77,8 +83,8 @@ int main(int argc, char **argv)
     const long long cpuMs = static_cast<long long>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
                             static_cast<long long>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
     if (cpuMs > pauseMs / 3) {
-        fprintf(stderr, "slow_reader: the command used %lld ms of CPU time, the pipe stayed full for %ld ms\n",
-                cpuMs, pauseMs);
+        (void)fprintf(stderr, "slow_reader: the command used %lld ms of CPU time, the pipe stayed full for %ld ms\n",
+                      cpuMs, pauseMs);
         return 124;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

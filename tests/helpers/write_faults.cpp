@@ -70,6 +70,7 @@ static int is(const char *action, size_t length, const char *name)
     return strlen(name) == length && strncmp(action, name, length) == 0;
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library's names are reserved
 extern "C" ssize_t write(int fd, const void *data, size_t count)
 {
     // The list is read anew on each call: the program may write before any
@@ -98,6 +99,7 @@ extern "C" ssize_t write(int fd, const void *data, size_t count)
     return syscall(SYS_write, fd, data, count);
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library's names are reserved
 extern "C" int poll(struct pollfd *fds, nfds_t count, int timeout)
 {
     if (nextPollError != 0) {
