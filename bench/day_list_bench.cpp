@@ -12,9 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <algorithm>
-#include <map>
 #include <vector>
-#include <string>
 
 #include "day_list.h"
 
@@ -72,59 +70,20 @@ void walk(benchmark::State& state)
     state.SetLabel(zones[state.range(0)]);
 }
 
-BENCHMARK(floorWrites)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15);
-BENCHMARK(floorWithConversion)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15);
-BENCHMARK(walk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+// Each run 15 times, interleaved by bench/run.sh; only the median and the
+// minimum of those are reported, which bench/run.sh turns into its table.
+void repeated(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+    benchmark->ComputeStatistics("min", [](const std::vector<double>& times) {
+        return *std::min_element(times.begin(), times.end());
+    });
+}
 
-// Keeps every repetition's time, in microseconds, for the table printed at the end.
-class Collector : public benchmark::BenchmarkReporter {
-public:
-    bool ReportContext(const Context&) override { return true; }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            times[run.run_name.function_name + "/" + run.run_name.args].push_back(
-                run.GetAdjustedRealTime());
-        }
-    }
-    double median(const std::string& name)
-    {
-        std::vector<double> t = times[name];
-        std::sort(t.begin(), t.end());
-        return t.empty() ? 0 : t[t.size() / 2];
-    }
-    double minimum(const std::string& name)
-    {
-        const std::vector<double>& t = times[name];
-        return t.empty() ? 0 : *std::min_element(t.begin(), t.end());
-    }
-    std::map<std::string, std::vector<double>> times;
-};
+BENCHMARK(floorWrites)->Apply(repeated);
+BENCHMARK(floorWithConversion)->Apply(repeated);
+BENCHMARK(walk)->Apply(repeated);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    std::printf("3,650 days to /dev/null, 15 repetitions interleaved; median (minimum) in us\n\n");
-    std::printf("| zone | floor | floor + localtime_r | printDays | ratio of medians (minimums) | goal |\n");
-    std::printf("|---|---|---|---|---|---|\n");
-    for (int z = 0; z < 2; ++z) {
-        const auto name = [&](const char* function) {
-            return std::string(function) + "/" + std::to_string(z);
-        };
-        const std::string bare = name("floorWrites");
-        const std::string converted = name("floorWithConversion");
-        const std::string walked = name("walk");
-        std::printf("| %s | %.0f (%.0f) | %.0f (%.0f) | %.0f (%.0f) | %.3f (%.3f) | <= 1.15 |\n",
-                    zones[z], collector.median(bare), collector.minimum(bare),
-                    collector.median(converted), collector.minimum(converted),
-                    collector.median(walked), collector.minimum(walked),
-                    collector.median(walked) / collector.median(converted),
-                    collector.minimum(walked) / collector.minimum(converted));
-    }
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Builds daylist and its benchmarks in Release mode and prints their tables:
 # whole-process times from hyperfine, each set beside two floors timed in the
-# same call (bench/floor.c), peak memory from GNU time, writes per line from
-# strace, and the in-process walk from Google Benchmark. Installs hyperfine,
-# jq, GNU time, strace and Google Benchmark from Debian's archive when they
-# are missing.
+# same call (bench/floor.c), the start-up of the program linked three ways
+# (the C++ runtime linked in, shared, and fully static), peak memory from
+# GNU time, writes per line from strace, and the in-process walk from
+# Google Benchmark's own repetitions and statistics. Installs what it needs
+# from Debian's archive when it is missing (tools/install-deps.sh bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,12 +30,20 @@ time_three() {
         -n daylist "$daylist ${args[*]}" -n "write floor" "${write_floor[*]}" \
         -n "converting floor" "$floor -c ${days/default/30}" >/dev/null 2>&1
 }
-# The same program with the shared C++ runtime (DAYLIST_STATIC_CXX_RUNTIME=OFF).
-shared=$PWD/build-bench/shared-runtime
-cmake -S . -B "$shared" -DCMAKE_BUILD_TYPE=Release -DDAYLIST_STATIC_CXX_RUNTIME=OFF >/dev/null
-cmake --build "$shared" --target daylist >/dev/null
+# The same program linked as a plain configure links it (the shared C++
+# runtime) and fully static, as the release's binary tarballs hold it,
+# beside the floors in one call.
+other_build() {  # other_build FOLDER OPTION: the program alone, so configured
+    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release "$2" >/dev/null
+    cmake --build "$1" --target daylist >/dev/null
+}
+shared=$PWD/build-bench/shared-runtime static=$PWD/build-bench/fully-static
+other_build "$shared" -DDAYLIST_STATIC_CXX_RUNTIME=OFF
+other_build "$static" -DDAYLIST_FULLY_STATIC=ON
 TZ=UTC hyperfine -N --style none --warmup 3 --runs 1000 --export-json "$json/runtime.json" \
-    -n "linked in" "$daylist" -n shared "$shared/daylist" >/dev/null 2>&1
+    -n "fully static" "$static/daylist" -n "C++ runtime linked in" "$daylist" \
+    -n "shared C++ runtime" "$shared/daylist" -n "write floor" "$floor" \
+    -n "converting floor" "$floor -c 30" >/dev/null 2>&1
 TZ=UTC time_three startup 1000 default
 TZ=UTC time_three utc 15 1000000
 TZ=Europe/Helsinki time_three helsinki 10 1000000
@@ -61,15 +70,28 @@ bash bench/ratios.sh "$json" "$(peak 10)" "$(peak 1000000)" "$writes" "$lines"
 echo
 echo "Converting floor / write floor, medians: $(jq -r '.results as [$d, $w, $c] | $c.median / $w.median * 100 | round / 100' "$json/utc.json") in UTC, $(jq -r '.results as [$d, $w, $c] | $c.median / $w.median * 100 | round / 100' "$json/helsinki.json") in Europe/Helsinki"
 echo
-echo "## The C++ runtime, start-up of a default run in UTC (us, medians; minimums in brackets)"
+echo "## How the program is linked: start-up of a default run in UTC (us, medians; minimums in brackets)"
 echo
-jq -r '.results as [$s, $d] |
+jq -r '.results as $r | ($r | map(select(.command == "converting floor"))[0]) as $c |
     def us(f): f * 1e6 | round;
-    "| linked in | shared | shared / linked in |\n|---|---|---|\n" +
-    "| \(us($s.median)) (\(us($s.min))) | \(us($d.median)) (\(us($d.min))) | " +
-    "\($d.median / $s.median * 100 | round / 100) (\($d.min / $s.min * 100 | round / 100)) |"' "$json/runtime.json"
+    def ratio(a; b): a / b * 100 | round / 100;
+    "| program | start-up | / converting floor |\n|---|---|---|",
+    ($r[] | "| \(.command) | \(us(.median)) (\(us(.min))) | \(ratio(.median; $c.median)) (\(ratio(.min; $c.min))) |")' \
+    "$json/runtime.json"
 echo
 echo "## In process"
 echo
 build-bench/bench/day_list_bench --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
-    2>/dev/null | sed -n '/^3,650 days/,$p'
+    --benchmark_format=json 2>/dev/null >"$json/in-process.json"
+echo "3,650 days to /dev/null, 15 repetitions interleaved; median (minimum) in us"
+echo
+jq -r '[.benchmarks[] | {key: "\(.run_name | sub("/repeats:.*"; "")) \(.aggregate_name)", value: .real_time}] | from_entries as $t |
+    def t(f; z; s): $t["\(f)/\(z) \(s)"];
+    "| zone | floor | floor + localtime_r | printDays | ratio of medians (minimums) | goal |\n|---|---|---|---|---|---|",
+    (["UTC", "Europe/Helsinki"] | to_entries[] | .key as $z |
+     "| \(.value) | \(t("floorWrites"; $z; "median") | round) (\(t("floorWrites"; $z; "min") | round))" +
+     " | \(t("floorWithConversion"; $z; "median") | round) (\(t("floorWithConversion"; $z; "min") | round))" +
+     " | \(t("walk"; $z; "median") | round) (\(t("walk"; $z; "min") | round))" +
+     " | \(t("walk"; $z; "median") / t("floorWithConversion"; $z; "median") * 1000 | round / 1000)" +
+     " (\(t("walk"; $z; "min") / t("floorWithConversion"; $z; "min") * 1000 | round / 1000)) | <= 1.15 |")' \
+    "$json/in-process.json"
