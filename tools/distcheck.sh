@@ -6,9 +6,10 @@
 # everything), builds it and runs the whole test suite (whose install tests
 # hold the installed files to the build's own list of them); then builds it
 # again with clang and libc++, warnings as errors, and runs the unit and
-# end-to-end tests against that program, and runs the release route README
-# gives a tarball's user (the package workflow: the .deb and the .rpm). A git command run by the build or
-# a test fails the check, as does any file the tarball lacks.
+# end-to-end tests against that program; and makes the packages by the
+# route README gives a tarball's user (the package workflow's presets: the
+# .deb and the .rpm). A git command run by the build or a test fails the
+# check, as does any file the tarball lacks.
 # usage: distcheck.sh TARBALL
 set -euo pipefail
 tarball=$(realpath "$1")
@@ -64,11 +65,14 @@ cmake -S "$source" -B "$top/build" -DBUILD_TESTING=ON >/dev/null
 cmake --build "$top/build" -j "$jobs" >/dev/null
 run_tests "$top/build"
 
-echo "== distcheck: the tarball's own release route: cmake --workflow --preset package"
+# The package workflow's own steps but its tests (and so the build of
+# them), which the plain build of the same tarball has just run.
+echo "== distcheck: the tarball's own release route (the package workflow's presets)"
 log="$work/package.log"
-if ! (cd "$source" && cmake --workflow --preset package) >"$log" 2>&1; then
+if ! (cd "$source" && cmake --preset package && cmake --build --preset package --target daylist documents &&
+    cpack --preset package) >"$log" 2>&1; then
     cat "$log"
-    echo "distcheck: the package workflow failed in the unpacked tarball"
+    echo "distcheck: the package route failed in the unpacked tarball"
     exit 1
 fi
 (cd "$source/build-release" && sha256sum -c SHA256SUMS) ||
