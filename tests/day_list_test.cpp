@@ -221,7 +221,7 @@ TEST_P(Walk, WritesExactlyTheseLines)
 }
 
 // Instants, as seconds since the epoch.
-constexpr std::time_t sunday20261227At2000Utc = 1798401600;
+constexpr std::time_t sunday20261227At2000Utc = DAYLIST_SUNDAY;
 constexpr std::time_t sunday20251228NoonUtc = 1766923200;
 constexpr std::time_t friday20260327At2330Helsinki = 1774647000;
 constexpr std::time_t saturday20260328At0030Helsinki = 1774650600;

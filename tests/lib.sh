@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck disable=SC2317  # the functions here are called by the scripts that source this file
 # Sourced by every test script: the C locale for every tool whose output a
 # test reads, a work folder that goes when the script ends (made writable
 # first: copies of a read-only tree are read-only too), and one way to say a
@@ -6,7 +7,8 @@
 # daylist_test before it starts).
 #   fail TEXT...     says TEXT and counts a failure; the script goes on
 #   finish TEXT...   ends the script: TEXT when nothing failed, status 1 if anything did
-set -euo pipefail
+# No -e: a script says each failure with fail and goes on to the next check.
+set -uo pipefail
 export LC_ALL=C
 unset LANGUAGE
 work=$(mktemp -d "${TMPDIR:-/tmp}/daylist-test.XXXXXX")
@@ -16,9 +18,7 @@ trap remove_work EXIT
 # folder, never as the build's own.
 export DAYLIST_INSTALL_RECORD=$work/install-record.txt
 failures=0
-# shellcheck disable=SC2317  # called by the scripts that source this file
 fail() { echo "$*"; failures=$((failures + 1)); }
-# shellcheck disable=SC2317
 finish() {
     if [[ $failures == 0 ]]; then echo "$*"; exit 0; fi
     echo "$failures failed"
@@ -32,7 +32,6 @@ source_dir=$(dirname "$tests_dir")
 # build_jobs: the compile jobs a test's own build may run: as many as the
 # build that runs the tests was given (CMAKE_BUILD_PARALLEL_LEVEL, or make's
 # -j in MAKEFLAGS, as debhelper's parallel=N sets it), else one a core.
-# shellcheck disable=SC2317
 build_jobs() {
     if [[ -n ${CMAKE_BUILD_PARALLEL_LEVEL:-} ]]; then
         echo "$CMAKE_BUILD_PARALLEL_LEVEL"
@@ -45,7 +44,6 @@ build_jobs() {
 
 # path_without TOOL...: a folder to use as PATH, holding every command on
 # PATH but the TOOLs.
-# shellcheck disable=SC2317
 path_without() {
     local path=$work/path-without folders folder tool name skip
     mkdir -p "$path"
@@ -61,7 +59,6 @@ path_without() {
 }
 
 # under PREFIX FILE: FILE, relative to PREFIX or absolute, as a full path.
-# shellcheck disable=SC2317
 under() {
     if [[ $2 == /* ]]; then echo "$2"; else echo "${1%/}/$2"; fi
 }
@@ -70,7 +67,6 @@ under() {
 # build under PREFIX writes, one a line in byte order, from the list the
 # build wrote beside its install rules; ZSH_FOLDER, relative to PREFIX or
 # absolute, holds the zsh completion.
-# shellcheck disable=SC2317
 installed_files() {
     local file zsh
     zsh=$(under "$2" "$3")
@@ -85,14 +81,12 @@ installed_files() {
 
 # installed_program BUILD_DIR PREFIX: where an install of that build under
 # PREFIX puts the program.
-# shellcheck disable=SC2317
 installed_program() {
     under "$2" "$(head -n 1 "$1/installed-files.txt")"
 }
 
 # configured_zsh_folder BUILD_DIR: the DAYLIST_ZSH_COMPLETION_DIR the build
 # was configured with, empty for the rule by prefix.
-# shellcheck disable=SC2317
 configured_zsh_folder() {
     sed -n 's/^DAYLIST_ZSH_COMPLETION_DIR:[A-Z]*=//p' "$1/CMakeCache.txt"
 }
@@ -100,7 +94,6 @@ configured_zsh_folder() {
 # zsh_folder BUILD_DIR PREFIX [rpm]: where that build puts the zsh
 # completion under PREFIX: the configured folder, else site-functions, but
 # Debian's vendor-completions under /usr for all but the .rpm.
-# shellcheck disable=SC2317
 zsh_folder() {
     local configured
     configured=$(configured_zsh_folder "$1")

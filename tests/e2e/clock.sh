@@ -10,7 +10,6 @@
 daylist=$1 mode=$2
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
-set +e
 
 case $mode in
 now)

@@ -7,7 +7,6 @@
 daylist=$1 zone=$2 start=$3 days=$4
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
-set +e
 export TZ=$zone
 
 seq "$start" 86400 $((start + (days - 1) * 86400)) | sed 's/^/@/' |

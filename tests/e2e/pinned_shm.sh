@@ -20,7 +20,7 @@ left=$(unshare --mount "${as_root[@]}" bash -c '
     mount --make-rprivate / && mount -t tmpfs tmpfs /dev/shm || exit 1
     for _ in 1 2 3; do
         bash -c "touch /dev/shm/{sem.faketime_sem_,faketime_shm_}\$\$
-            exec bash \"\$0\" @1798401600 \"\$1\" -n 100000" "$1" "$2" | head -n 1 >/dev/null
+            exec bash \"\$0\" @$DAYLIST_SUNDAY \"\$1\" -n 100000" "$1" "$2" | head -n 1 >/dev/null
     done
     cd /dev/shm && ls | grep -c .' shm "$tests_dir/pinned.sh" "$daylist") ||
     fail "could not run in a /dev/shm of its own"

@@ -31,7 +31,6 @@ bindir=$1 slow_reader=$2 write_faults=$3 preload=$4 name=$5
 e2e=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../lib.sh
 . "$e2e/../lib.sh"
-set +e
 
 row=$(grep -E "^$name +\|" "$e2e/cases.txt")
 [[ -n $row ]] || { echo "no such case: $name"; exit 2; }
@@ -40,7 +39,7 @@ trim() { local text=$1; text=${text#"${text%%[! ]*}"}; printf '%s' "${text%"${te
 status=$(trim "$status") out=$(trim "$out") err=$(trim "$err") command=$(trim "$command")
 
 export PATH="$bindir:$PATH" TZ=UTC
-export sunday=@1798401600     # 2026-12-27 20:00 UTC, the day before week 53 begins
+export sunday=@$DAYLIST_SUNDAY  # 2026-12-27 20:00 UTC, the day before week 53 begins
 export night=@1798412400      # 2026-12-27 23:00 UTC, already Monday 28 December in Helsinki
 export wednesday=@1798056000  # 2026-12-23 20:00 UTC
 export spring=@1774647000     # 2026-03-27 23:30 in Helsinki, two nights before clocks go forward
@@ -56,11 +55,7 @@ word() {  # word NAME BODY: the command NAME, running BODY in bash
     chmod +x "$work/words/$1"
 }
 word pin 'exec bash "$tests_dir/pinned.sh" "$@"'
-# The library is named without its folder and found through the library
-# path: a path in LD_PRELOAD would be split at a blank.
-word faults 'spec=$1; shift
-exec env WRITE_FAULTS="$spec" "${preload}LIBRARY_PATH=${write_faults%/*}" \
-    "${preload}PRELOAD=${write_faults##*/}" "$@"'
+word faults 'WRITE_FAULTS=$1 exec bash "$tests_dir/with_faults.sh" "$preload" "$write_faults" "${@:2}"'
 word slow 'exec "$slow_reader" "$@"'
 word lines 'pin "$sunday" daylist -n 3 | head -n "$1"'
 word summarize 'exec awk '\''{ print substr($0, 1, 20) "..." substr($0, length($0) - 32) " " length($0) }'\'

@@ -7,7 +7,6 @@
 prefix=$1
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
-set +e
 # A home of its own: bash-completion reads the user's completions there
 # first, and the test must not depend on whether HOME is set at all.
 export HOME=$work/home

@@ -8,7 +8,6 @@
 prefix=$1
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
-set +e
 script=$prefix/share/fish/vendor_completions.d/daylist.fish
 home=$work/home  # fish writes its history and variables under HOME
 mkdir "$home"

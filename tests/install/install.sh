@@ -17,7 +17,7 @@ want=$(installed_files "$build" /usr/local "$(zsh_folder "$build" /usr/local)")
 program=$root$(installed_program "$build" /usr/local)
 [[ -x $program ]] || fail "$program is not executable"
 
-out=$(TZ=UTC bash "$tests_dir/pinned.sh" @1798401600 "$program" -n 2 -lang "fi")
+out=$(TZ=UTC bash "$tests_dir/pinned.sh" @$DAYLIST_SUNDAY "$program" -n 2 -lang "fi")
 expected=$'2026-12-27 w52 su  \n2026-12-28 w53  \n2026-12-28 w53 ma  '
 [[ $out == "$expected" ]] || fail "installed program wrote: $out"
 finish "installed and ran: $(tr '\n' ' ' <<<"$got")"

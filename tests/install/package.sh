@@ -22,7 +22,7 @@ tgz=$(compgen -G "$work/out/daylist-*-linux.tar.gz")
 # runs_pinned PROGRAM WHAT: the program writes one known day, or WHAT fails.
 runs_pinned() {
     local out
-    out=$(TZ=UTC bash "$pinned" @1798401600 "$1" -n 1 -week-headings=false) || true
+    out=$(TZ=UTC bash "$pinned" @$DAYLIST_SUNDAY "$1" -n 1 -week-headings=false) || true
     [[ $out == "2026-12-27 w52 Sun  " ]] || fail "$2 program wrote: $out"
 }
 # loose_modes LISTING: the entries of an ls -l style listing (mode first,

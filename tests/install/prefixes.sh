@@ -13,7 +13,6 @@
 build=$1
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
-set +e
 
 # stage PREFIX ROOT: installs into ROOT and lists the files there. It runs in
 # a command substitution, where fail would be lost: a failed install is said
