@@ -2,9 +2,9 @@
 # Run by cmake --install (and so by cpack) before any file is installed,
 # after install-settings.cmake. Chooses the zsh completion's folder, which
 # depends on the prefix, and creates every folder the install writes into
-# with mode 0755 whatever the umask: CMake makes the folders it needs with
-# the umask applied, so an admin's umask 077 left them unreadable to
-# everyone else. Folders that are there already keep their mode.
+# with mode 0755 whatever the umask (CMake would apply the umask to the
+# folders it makes), and records the ones it made. Folders that are there
+# already keep their mode.
 #
 # Sets, for install-finish.cmake: daylist_zsh_folder (the zsh completion's
 # folder, absolute), daylist_made_folders and daylist_full_folder().
