@@ -14,20 +14,21 @@
 # command makes the library's shared memory under its process number and
 # removes it on a normal exit; its own children attach to it. One ended by
 # a signal (SIGPIPE, say) leaves the pair behind: this script then removes
-# the pair named for its child and made after the child started, and
-# nothing else, whatever stood in /dev/shm before.
+# the pair named for its child that was not there before the child
+# started, and nothing else, whatever stood in /dev/shm before.
 # usage: pinned.sh INSTANT COMMAND [ARG...]
 set -eu
 instant=$1
 shift
 format=()
 [[ $instant =~ ^@?[0-9.]+$ ]] && format=(FAKETIME_FMT=%s)
-started=$(mktemp "${TMPDIR:-/tmp}/daylist-pinned.XXXXXX")
-trap 'rm -f "$started"' EXIT
+# What stands there before the child starts is never the child's.
+before=$(cd /dev/shm 2>/dev/null && ls -a)
 env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD }$DAYLIST_FAKETIME" "${format[@]}" "FAKETIME=$instant" "$@" <&0 &
 child=$!
 status=0
 wait "$child" || status=$?
-find /dev/shm -maxdepth 1 \( -name "sem.faketime_sem_$child" -o -name "faketime_shm_$child" \) \
-    -newer "$started" -delete 2>/dev/null || true
+for name in "sem.faketime_sem_$child" "faketime_shm_$child"; do
+    [[ -e /dev/shm/$name ]] && ! grep -qxF "$name" <<<"$before" && rm -f "/dev/shm/$name"
+done
 exit "$status"

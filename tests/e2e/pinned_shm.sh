@@ -20,9 +20,10 @@ left=$(unshare --mount "${as_root[@]}" bash -c '
     mount --make-rprivate / && mount -t tmpfs tmpfs /dev/shm || exit 1
     for _ in 1 2 3; do
         bash -c "touch /dev/shm/{sem.faketime_sem_,faketime_shm_}\$\$
-            exec bash \"\$0\" @$DAYLIST_SUNDAY \"\$1\" -n 100000" "$1" "$2" | head -n 1 >/dev/null
+            exec bash \"\$0\" @$DAYLIST_SUNDAY \"\$1\" -n 100000" "$1" "$2" | head -n 1
     done
     cd /dev/shm && ls | grep -c .' shm "$tests_dir/pinned.sh" "$daylist") ||
     fail "could not run in a /dev/shm of its own"
-[[ $left == 6 ]] || fail "$left files in /dev/shm after three runs; the three stale pairs alone should stand"
+[[ $left == "$(printf '2026-12-27 w52 Sun  \n%.0s' 1 2 3)"$'\n'6 ]] ||
+    fail "three runs wrote and left in /dev/shm (the three stale pairs alone should stand): $left"
 finish "pinned.sh left nothing in /dev/shm"
