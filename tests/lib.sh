@@ -29,19 +29,6 @@ tests_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck disable=SC2034  # read by the scripts that source this file
 source_dir=$(dirname "$tests_dir")
 
-# build_jobs: the compile jobs a test's own build may run: as many as the
-# build that runs the tests was given (CMAKE_BUILD_PARALLEL_LEVEL, or make's
-# -j in MAKEFLAGS, as debhelper's parallel=N sets it), else one a core.
-build_jobs() {
-    if [[ -n ${CMAKE_BUILD_PARALLEL_LEVEL:-} ]]; then
-        echo "$CMAKE_BUILD_PARALLEL_LEVEL"
-    elif [[ " ${MAKEFLAGS:-}" =~ \ -[a-zA-Z]*j\ ?([0-9]+) ]]; then
-        echo "${BASH_REMATCH[1]}"
-    else
-        nproc
-    fi
-}
-
 # path_without TOOL...: a folder to use as PATH, holding every command on
 # PATH but the TOOLs.
 path_without() {

@@ -48,15 +48,16 @@ expected_files() {  # expected_files PREFIX ZSH_FOLDER: the list stage gives
 }
 
 # configured ZSH_FOLDER [OPTION...]: the build of this script's own, with
-# default folders but for those given. The folders change no compiled
-# file, so only the first configure compiles the program, unoptimised and
-# without the hardening checks: only where its files go is tested here.
+# default folders but for those given. Only where the files go is tested
+# here, and the folders change no compiled file: the program is the given
+# build's, copied in, and only the documents are built.
 configured() {
     local zsh=$1
     shift
-    cmake -S "$source_dir" -B "$work/own" -DCMAKE_BUILD_TYPE=Debug -DDAYLIST_HARDENING=OFF \
-        -DCMAKE_INSTALL_BINDIR=bin "-DDAYLIST_ZSH_COMPLETION_DIR=$zsh" \
-        "$@" >/dev/null && cmake --build "$work/own" --parallel "$(build_jobs)" >/dev/null ||
+    cmake -S "$source_dir" -B "$work/own" -DDAYLIST_HARDENING=OFF -DCMAKE_INSTALL_BINDIR=bin \
+        "-DDAYLIST_ZSH_COMPLETION_DIR=$zsh" "$@" >/dev/null &&
+        cp "$given/daylist" "$work/own/daylist" &&
+        cmake --build "$work/own" --target documents >/dev/null ||
         fail "a build with DAYLIST_ZSH_COMPLETION_DIR=$zsh $* failed"
     build=$work/own
 }
