@@ -172,8 +172,9 @@ for generator in RPM TGZ; do
 done
 configured "" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=/usr/bin
 (cd "$build" && cpack -G "RPM;TGZ" -B "$work/under" >/dev/null 2>&1) || fail "cpack with CMAKE_INSTALL_BINDIR=/usr/bin under /usr failed"
-[[ -z $(rpm -qpc "$work"/under/daylist-*.rpm 2>&1) ]] ||
-    fail "the .rpm marks configuration files: $(rpm -qpc "$work"/under/daylist-*.rpm 2>&1)"
+# rpm may warn of a database it cannot open (no HOME); the query stands.
+configs=$(rpm -qpc "$work"/under/daylist-*.rpm 2>/dev/null) || fail "rpm could not read the .rpm"
+[[ -z $configs ]] || fail "the .rpm marks configuration files: $configs"
 tar -tzf "$work"/under/daylist-*-linux.tar.gz | grep -x bin/daylist >/dev/null ||
     fail "the binary tarball holds: $(tar -tzf "$work"/under/daylist-*-linux.tar.gz)"
 
