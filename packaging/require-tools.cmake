@@ -12,6 +12,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
 # preset's generators); the one being made when neither says.
 file(STRINGS /proc/self/cmdline daylist_arguments)
 set(asked)
+set(preset)
 set(next)
 foreach(argument IN LISTS daylist_arguments)
   if(next STREQUAL "generators")
