@@ -5,15 +5,30 @@
 
 #include <cstring>
 #include <ctime>
-#include <string>
 
 #include "day_list.h"
 #include "options.h"
 #include "output.h"
+#include "text.h"
 
 namespace {
 
-void reportFailure(const std::string& message) { writeToStandardError(message + "\n"); }
+// One line on standard error: what failed, and the system's reason when there is one.
+void reportFailure(std::string_view what, std::string_view reason = {})
+{
+    Text line(what);
+    if (!reason.empty()) {
+        line += ": ";
+        line += reason;
+    }
+    line += '\n';
+    if (line.complete()) {
+        writeToStandardError(line);
+    } else {
+        writeToStandardError(what);
+        writeToStandardError("\n");
+    }
+}
 
 // The current instant in whole seconds, rounded down. The C library's clock
 // holds every instant the system can, where a count of nanoseconds would
@@ -35,7 +50,7 @@ int main(int argc, char** argv)
     case DayListStatus::ok:
         return 0;
     case DayListStatus::writeFailed:
-        reportFailure(std::string("write error: ") + std::strerror(result.error));
+        reportFailure("write error", std::strerror(result.error));
         return 1;
     case DayListStatus::dateOutOfRange:
         reportFailure("date out of range");

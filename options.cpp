@@ -14,6 +14,15 @@ namespace {
 
 constexpr char lower(char c) { return static_cast<char>(c | 0x20); }
 
+// The bytes of text from position from on, and its first count bytes. The
+// callers stay within the text, so these leave out the range check of
+// std::string_view::substr, whose failure needs the C++ runtime.
+constexpr std::string_view from(std::string_view text, std::size_t at)
+{
+    return {text.data() + at, text.size() - at};
+}
+constexpr std::string_view first(std::string_view text, std::size_t count) { return {text.data(), count}; }
+
 // Digit value of c in base 16 or any smaller base, or 16 when c is no such digit.
 constexpr unsigned digitValue(char c)
 {
@@ -34,13 +43,13 @@ Numeral splitBasePrefix(std::string_view text)
     if (text.size() < 2 || text[0] != '0') return {10, text, false};
     if (text.size() >= 3) {
         switch (lower(text[1])) {
-        case 'x': return {16, text.substr(2), true};
-        case 'o': return {8, text.substr(2), true};
-        case 'b': return {2, text.substr(2), true};
+        case 'x': return {16, from(text, 2), true};
+        case 'o': return {8, from(text, 2), true};
+        case 'b': return {2, from(text, 2), true};
         default: break;
         }
     }
-    return {8, text.substr(1), true};  // the leading 0 is a digit itself: none need follow
+    return {8, from(text, 1), true};  // the leading 0 is a digit itself: none need follow
 }
 
 // Digits of the base with single underscores between them, or between the
@@ -118,7 +127,7 @@ DecodedRune decodeRune(std::string_view text)
     return {cp, length};
 }
 
-void appendHex(std::string& out, std::uint32_t value, int digits)
+void appendHex(Text& out, std::uint32_t value, int digits)
 {
     constexpr std::string_view hexDigits = "0123456789abcdef";
     for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
@@ -126,7 +135,7 @@ void appendHex(std::string& out, std::uint32_t value, int digits)
     }
 }
 
-void appendEscapedRune(std::string& out, char32_t cp, std::string_view encoded)
+void appendEscapedRune(Text& out, char32_t cp, std::string_view encoded)
 {
     if (cp == '"' || cp == '\\') {
         out += '\\';
@@ -167,20 +176,20 @@ const OptionSpec* findOption(std::string_view name)
     return nullptr;
 }
 
-std::string concat(std::initializer_list<std::string_view> parts)
+Text concat(std::initializer_list<std::string_view> parts)
 {
-    std::string out;
+    Text out;
     for (const std::string_view part : parts) out += part;
     return out;
 }
 
-ScanResult scanError(std::string message)
+ScanResult scanError(Text message)
 {
     return {ScanOutcome::error, {}, std::move(message)};
 }
 
 // Stores value in the option's field, or returns the diagnostic.
-std::optional<std::string> storeValue(const OptionSpec& spec, std::string_view value,
+std::optional<Text> storeValue(const OptionSpec& spec, std::string_view value,
                                       Options& options)
 {
     switch (spec.kind) {
@@ -203,10 +212,45 @@ std::optional<std::string> storeValue(const OptionSpec& spec, std::string_view v
         return std::nullopt;
     }
     case OptionKind::text:
-        options.*spec.textField = std::string(value);
+        options.*spec.textField = value;
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+// One option's lines of the usage text.
+void appendUsageEntry(Text& out, const OptionSpec& spec)
+{
+    std::string_view kindWord;
+    if (spec.kind == OptionKind::integer) kindWord = " int";
+    if (spec.kind == OptionKind::text) kindWord = " string";
+    // A tab after a start of at most four bytes, else the help on a line of its own.
+    const bool shortStart = 3 + spec.name.size() + kindWord.size() <= 4;
+    out += concat({"  -", spec.name, kindWord, shortStart ? "\t" : "\n    \t", spec.help});
+    const bool zeroDefault = (spec.kind == OptionKind::integer && spec.defaultText == "0") ||
+                             (spec.kind == OptionKind::text && spec.defaultText.empty()) ||
+                             (spec.kind == OptionKind::boolean && spec.defaultText == "false");
+    if (!zeroDefault) {
+        if (spec.kind == OptionKind::text) {
+            out += concat({" (default ", quote(spec.defaultText), ")"});
+        } else {
+            out += concat({" (default ", spec.defaultText, ")"});
+        }
+    }
+    out += '\n';
+}
+
+[[noreturn]] void exitOutOfMemory()
+{
+    writeToStandardError("out of memory\n");
+    std::exit(1);
+}
+
+// Writes a text formed for standard error, or says that it could not be formed.
+void writeText(const Text& text)
+{
+    if (!text.complete()) exitOutOfMemory();
+    writeToStandardError(text);
 }
 
 }  // namespace
@@ -257,9 +301,9 @@ std::optional<bool> parseBoolean(std::string_view text)
     return std::nullopt;
 }
 
-std::string quote(std::string_view text)
+Text quote(std::string_view text)
 {
-    std::string out = "\"";
+    Text out("\"");
     while (!text.empty()) {
         const DecodedRune rune = decodeRune(text);
         if (rune.length == 0) {
@@ -268,21 +312,21 @@ std::string quote(std::string_view text)
             text.remove_prefix(1);
             continue;
         }
-        appendEscapedRune(out, rune.codePoint, text.substr(0, rune.length));
+        appendEscapedRune(out, rune.codePoint, first(text, rune.length));
         text.remove_prefix(rune.length);
     }
     out += '"';
     return out;
 }
 
-ScanResult scanOptions(const std::vector<std::string_view>& args)
+ScanResult scanOptions(std::span<const std::string_view> args)
 {
     ScanResult result;
     std::size_t next = 0;
     while (next < args.size()) {
         const std::string_view arg = args[next];
         if (arg.size() < 2 || arg[0] != '-') break;
-        std::string_view name = arg.substr(1);
+        std::string_view name = from(arg, 1);
         if (name[0] == '-') {
             if (name.size() == 1) break;  // "--" ends the options; the rest is not read
             name.remove_prefix(1);
@@ -293,8 +337,8 @@ ScanResult scanOptions(const std::vector<std::string_view>& args)
         ++next;
         std::optional<std::string_view> value;
         if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
+            value = from(name, equals + 1);
+            name = first(name, equals);
         }
         const OptionSpec* spec = findOption(name);
         if (spec == nullptr) {
@@ -307,59 +351,58 @@ ScanResult scanOptions(const std::vector<std::string_view>& args)
             if (next == args.size()) return scanError(concat({"flag needs an argument: -", name}));
             value = args[next++];
         }
-        if (std::optional<std::string> error = storeValue(*spec, *value, result.options)) {
+        if (std::optional<Text> error = storeValue(*spec, *value, result.options)) {
             return scanError(std::move(*error));
         }
     }
     return result;
 }
 
-std::string usageText(std::string_view programName, std::span<const OptionSpec> options)
+Text usageText(std::string_view programName, std::span<const OptionSpec> options)
 {
-    std::vector<const OptionSpec*> sorted;
-    for (const OptionSpec& spec : options) sorted.push_back(&spec);
-    std::sort(sorted.begin(), sorted.end(),
-              [](const OptionSpec* a, const OptionSpec* b) { return a->name < b->name; });
-
-    std::string out = concat({"Usage of ", programName, ":\n"});
-    for (const OptionSpec* spec : sorted) {
-        std::string entry = concat({"  -", spec->name});
-        if (spec->kind == OptionKind::integer) entry += " int";
-        if (spec->kind == OptionKind::text) entry += " string";
-        entry += entry.size() <= 4 ? "\t" : "\n    \t";
-        entry += spec->help;
-        const bool zeroDefault = (spec->kind == OptionKind::integer && spec->defaultText == "0") ||
-                                 (spec->kind == OptionKind::text && spec->defaultText.empty()) ||
-                                 (spec->kind == OptionKind::boolean && spec->defaultText == "false");
-        if (!zeroDefault) {
-            const std::string shown = spec->kind == OptionKind::text ? quote(spec->defaultText)
-                                                                     : std::string(spec->defaultText);
-            entry += concat({" (default ", shown, ")"});
+    Text out = concat({"Usage of ", programName, ":\n"});
+    // In order of name, ties in table order: each round takes the least entry
+    // after the one written last. The tables are a handful of rows long.
+    const OptionSpec* last = nullptr;
+    const auto before = [&](const OptionSpec* a, const OptionSpec* b) {
+        return a->name < b->name || (a->name == b->name && a < b);
+    };
+    for (std::size_t round = 0; round < options.size(); ++round) {
+        const OptionSpec* next = nullptr;
+        for (const OptionSpec& spec : options) {
+            if ((last == nullptr || before(last, &spec)) && (next == nullptr || before(&spec, next))) {
+                next = &spec;
+            }
         }
-        out += entry;
-        out += '\n';
+        last = next;
+        appendUsageEntry(out, *next);
     }
     return out;
 }
 
-void printUsage(std::string_view programName) { writeToStandardError(usageText(programName)); }
+void printUsage(std::string_view programName) { writeText(usageText(programName)); }
 
 Options parseOptions(int argc, const char* const* argv)
 {
     // Without element 0 there is no name as invoked; the usage text uses the program's own.
     const std::string_view programName = argc > 0 && argv[0] != nullptr ? argv[0] : "daylist";
-    std::vector<std::string_view> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    const std::size_t count = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
+    auto* args = static_cast<std::string_view*>(std::calloc(count == 0 ? 1 : count, sizeof(std::string_view)));
+    if (args == nullptr) exitOutOfMemory();
+    for (std::size_t i = 0; i < count; ++i) args[i] = argv[i + 1];
 
-    ScanResult result = scanOptions(args);
+    ScanResult result = scanOptions({args, count});
+    std::free(args);
     switch (result.outcome) {
     case ScanOutcome::options:
-        return std::move(result.options);
+        return result.options;
     case ScanOutcome::help:
         printUsage(programName);
         std::exit(0);
     case ScanOutcome::error:
-        writeToStandardError(result.message + "\n" + usageText(programName));
+        result.message += '\n';
+        result.message += usageText(programName);
+        writeText(result.message);
         std::exit(2);
     }
     std::exit(2);

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "text.h"
 
 // The settings of one run; every field starts at its option's default.
 struct Options {
     std::int64_t n = 30;        // day lines to write; zero or less writes none
-    std::string lang = "en";    // "fi" gives Finnish weekday names, anything else English
+    std::string_view lang = "en";  // "fi" gives Finnish weekday names, anything else English
     bool weekHeadings = true;   // a heading line before each Monday
 };
 
@@ -26,7 +26,7 @@ struct OptionSpec {
     std::string_view help;
     // Exactly one of these names the field that receives the value.
     std::int64_t Options::*integerField = nullptr;
-    std::string Options::*textField = nullptr;
+    std::string_view Options::*textField = nullptr;  // the value stays where the caller's argument is
     bool Options::*booleanField = nullptr;
 };
 
@@ -45,7 +45,7 @@ enum class ScanOutcome { options, help, error };
 struct ScanResult {
     ScanOutcome outcome = ScanOutcome::options;
     Options options;      // meaningful when outcome is options
-    std::string message;  // the diagnostic line, without its line feed, when outcome is error
+    Text message;         // the diagnostic line, without its line feed, when outcome is error
 };
 
 // Reasons a value fails to parse, as the messages write them.
@@ -70,14 +70,15 @@ bool isPrintable(char32_t codePoint);
 
 // The value between double quotes, escaped so that every byte of the result
 // is printable UTF-8 or an escape sequence.
-std::string quote(std::string_view text);
+Text quote(std::string_view text);
 
 // Scans the arguments that follow the program name. Pure: no output, no exit.
-ScanResult scanOptions(const std::vector<std::string_view>& args);
+// A text option's value is a view of its argument, which must outlive the options.
+ScanResult scanOptions(std::span<const std::string_view> args);
 
 // The usage text for the program's options, or for any table given (tests
 // give tables that reach the rules the program's own table does not).
-std::string usageText(std::string_view programName,
+Text usageText(std::string_view programName,
                       std::span<const OptionSpec> options = optionTable);
 
 // Writes the usage text to standard error.

@@ -63,11 +63,11 @@ Captured capture(const Options& options, std::time_t start)
     return out;
 }
 
-Options optionsOf(std::int64_t n, std::string lang = "en", bool weekHeadings = true)
+Options optionsOf(std::int64_t n, std::string_view lang = "en", bool weekHeadings = true)
 {
     Options options;
     options.n = n;
-    options.lang = std::move(lang);
+    options.lang = lang;
     options.weekHeadings = weekHeadings;
     return options;
 }

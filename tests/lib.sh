@@ -92,3 +92,14 @@ zsh_folder() {
         echo share/zsh/site-functions
     fi
 }
+
+# needs_c_library_alone PROGRAM WHAT: PROGRAM loads the C library and
+# nothing else (its loader may be named too), or WHAT fails.
+needs_c_library_alone() {
+    local needed
+    needed=$(readelf -dW "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p') ||
+        { fail "readelf cannot read $1"; return; }
+    grep -qx 'libc\.so\.6' <<<"$needed" || fail "$2 program does not load the C library: $needed"
+    needed=$(grep -vx -e 'libc\.so\.6' -e 'ld-linux[-a-z0-9_.]*\.so\.[0-9]*' -e 'ld[0-9]*\.so\.[0-9]*' <<<"$needed")
+    [[ -z $needed ]] || fail "$2 program loads more than the C library: $needed"
+}

@@ -14,6 +14,13 @@ namespace {
 
 using Args = std::vector<std::string_view>;
 
+}  // namespace
+
+// Shows a text as its bytes in failure messages.
+std::ostream& operator<<(std::ostream& os, const Text& text) { return os << text.view(); }
+
+namespace {
+
 std::string caseName(const std::string& text)
 {
     std::string name;
@@ -166,7 +173,7 @@ struct IntegerCase {
 };
 
 // Names the case in test listings, in place of a dump of its bytes.
-void PrintTo(const IntegerCase& c, std::ostream* os) { *os << quote(c.text); }
+void PrintTo(const IntegerCase& c, std::ostream* os) { *os << quote(c.text).view(); }
 
 class IntegerSyntax : public testing::TestWithParam<IntegerCase> {};
 
@@ -424,7 +431,7 @@ TEST(Usage, FollowsItsRulesForAnyTable)
 
 TEST(Usage, NamesTheProgramAsInvoked)
 {
-    EXPECT_EQ(usageText("./build/daylist").substr(0, 26), "Usage of ./build/daylist:\n");
+    EXPECT_EQ(usageText("./build/daylist").view().substr(0, 26), "Usage of ./build/daylist:\n");
 }
 
 TEST(OptionTable, DefaultTextsMatchTheRecordsDefaults)
@@ -437,7 +444,7 @@ TEST(OptionTable, DefaultTextsMatchTheRecordsDefaults)
         arg += spec.name;
         arg += '=';
         arg += spec.defaultText;
-        ScanResult result = scanOptions({"-n=1", "-lang=x", "-week-headings=false", arg});
+        ScanResult result = scanOptions(Args{"-n=1", "-lang=x", "-week-headings=false", arg});
         ASSERT_EQ(result.outcome, ScanOutcome::options) << arg;
         if (spec.integerField != nullptr) {
             EXPECT_EQ(result.options.*spec.integerField, defaults.*spec.integerField);
@@ -453,7 +460,7 @@ TEST(OptionTable, DefaultTextsMatchTheRecordsDefaults)
 
 // ---- The exits of parseOptions ---------------------------------------------------------------
 
-const std::string usageOfProg = usageText("prog");
+const std::string usageOfProg(usageText("prog").view());
 
 TEST(ParseOptionsDeathTest, HelpWritesUsageAndExitsZero)
 {

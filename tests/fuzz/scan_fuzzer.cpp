@@ -120,7 +120,7 @@ std::optional<std::string> unquote(std::string_view text, std::size_t& used)
 
 void checkQuoting(std::string_view value)
 {
-    const std::string quoted = quote(value);
+    const std::string quoted(quote(value).view());
     std::size_t used = 0;
     const std::optional<std::string> back = unquote(quoted, used);
     require(back.has_value() && used == quoted.size(), "quoting is well formed", value);
@@ -182,12 +182,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ScanResult result = scanOptions(args);
     switch (result.outcome) {
     case ScanOutcome::options:
-        require(result.message.empty(), "accepted options carry no message", input);
+        require(result.message.view().empty(), "accepted options carry no message", input);
         require(parseInteger(std::to_string(result.options.n)).value == result.options.n,
                 "the count in decimal parses to itself", input);
         break;
     case ScanOutcome::help:
-        require(result.message.empty(), "a help request carries no message", input);
+        require(result.message.view().empty(), "a help request carries no message", input);
         break;
     case ScanOutcome::error:
         checkMessage(result.message);

@@ -43,6 +43,7 @@ dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "the .deb has no computed d
 dpkg-deb -x "$deb" "$work/deb"
 program=$work/deb$(installed_program "$build" /usr)
 runs_pinned "$program" "the .deb's"
+needs_c_library_alone "$program" "the .deb's"
 zcat "$work/deb/usr/share/doc/daylist/changelog.gz" | head -n 1 |
     grep -q "^daylist ($(dpkg-deb -f "$deb" Version)) " || fail "changelog does not start with this version"
 # Every tag lintian gives fails the check, but for this one, of severity
@@ -81,11 +82,31 @@ wrong=$(loose_modes "$listing")
 [[ -z $wrong ]] || fail "modes in the .rpm: $wrong"
 [[ $(rpm -qp --queryformat '%{LICENSE}' "$rpm") == MIT ]] || fail "the .rpm declares no licence"
 rpm -qp --requires "$rpm" | grep -q '^libc\.so\.6' || fail "the .rpm requires no glibc"
-mkdir "$work/rpm"
-rpm --root "$work/rpm" --dbpath /rpmdb -i --nodeps "$rpm" 2>/dev/null || fail "rpm could not install $rpm"
-got=$(rpm --root "$work/rpm" --dbpath /rpmdb -ql daylist | grep -v '/daylist$' || true)
-[[ $got == *"$(zsh_folder "$build" /usr rpm)/_daylist"* ]] || fail "rpm installed: $got"
-runs_pinned "$work/rpm$(installed_program "$build" /usr)" "the installed .rpm's"
+[[ -z $(rpm -qp --scripts "$rpm") ]] || fail "the .rpm runs scripts: $(rpm -qp --scripts "$rpm")"
+# The program as the package file holds it.
+mkdir "$work/rpm-files"
+(cd "$work/rpm-files" && rpm2cpio "$rpm" | cpio -idm --quiet) || fail "rpm2cpio could not unpack $rpm"
+program=$work/rpm-files$(installed_program "$build" /usr)
+runs_pinned "$program" "the .rpm's"
+needs_c_library_alone "$program" "the .rpm's"
+# Installed by rpm into a scratch root, where this user may make one: as
+# root, or as root of a user namespace of its own (rpm 4.20 refuses --root
+# to anyone else).
+rpm_as_root=(rpm)
+if [[ $EUID != 0 ]]; then
+    rpm_as_root=()
+    unshare -r true 2>/dev/null && rpm_as_root=(unshare -r rpm)
+fi
+if ((${#rpm_as_root[@]} == 0)); then
+    echo "not checked: rpm's install into a scratch root, which needs root or a user namespace"
+else
+    mkdir "$work/rpm"
+    "${rpm_as_root[@]}" --root "$work/rpm" --dbpath /rpmdb -i --nodeps "$rpm" 2>/dev/null ||
+        fail "rpm could not install $rpm"
+    got=$("${rpm_as_root[@]}" --root "$work/rpm" --dbpath /rpmdb -ql daylist | grep -v '/daylist$' || true)
+    [[ $got == *"$(zsh_folder "$build" /usr rpm)/_daylist"* ]] || fail "rpm installed: $got"
+    runs_pinned "$work/rpm$(installed_program "$build" /usr)" "the installed .rpm's"
+fi
 # Debian's rpmlint needs two of Fedora's settings. no-signature: a release
 # is signed by whoever publishes it; no-manual-page-for-binary: rpmlint
 # 2.4.0 compares man page sections, not names, with the programs.
