@@ -22,7 +22,13 @@ function __daylist_position
             case --
                 echo ended
                 return
-            case '-?*'
+            case '-*'
+                # Every other option word, but a lone "-", an operand. No "?"
+                # in the pattern: fish 4 takes it literally.
+                if test $word = -
+                    echo ended
+                    return
+                end
             case '*'
                 echo ended
                 return

@@ -4,7 +4,8 @@
 # - The .deb's ar members carry the modes their files got from the umask:
 #   GNU ar's deterministic mode rewrites them with mode 0644, owner 0 and
 #   time 0.
-# - The binary tarball is written again with GNU tar from the staged files:
+# - The binary tarball is written again with GNU tar from the staged files
+#   (the files alone, whichever folder cpack wrote the package itself to):
 #   owner root, the release's date, the files alone in byte order (no
 #   folder entries, which would reset the modes and owners of /usr/local's
 #   folders when unpacked there), and gzip -n.
@@ -26,6 +27,11 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   elseif(package MATCHES "\\.tar\\.gz$")
     set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
     file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${staged}" "${staged}/*")
+    # The staged files alone: CMake 4 writes the package itself in there too.
+    foreach(made IN LISTS CPACK_PACKAGE_FILES)
+      file(RELATIVE_PATH made "${staged}" "${made}")
+      list(REMOVE_ITEM files "${made}")
+    endforeach()
     list(SORT files)
     list(JOIN files "\n" list)
     file(WRITE "${package}.files" "${list}\n")

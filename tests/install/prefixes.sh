@@ -4,8 +4,9 @@
 # --prefix /usr/local, as a source install has it: every file lands where it
 # belongs, and a zsh and a fish started with no settings find the
 # completions there, their default search paths moved into the staging
-# folder. fish reads nothing under /usr/local by itself; README's one step,
-# a link in /etc/fish/completions, makes it find the completion. These
+# folder. fish 4.0 and older read nothing under /usr/local by themselves;
+# README's one step, a link in /etc/fish/completions, makes every fish find
+# the completion there. These
 # rules are held in a build of the default folders; the build given, to the
 # folders it was configured with; DAYLIST_ZSH_COMPLETION_DIR and an
 # absolute bin folder, in builds of their own.
@@ -75,8 +76,17 @@ got=$(stage /usr/local "$work/local")
 want=$(expected_files /usr/local share/zsh/site-functions)
 [[ $got == "$want" ]] || fail "--prefix /usr/local installed: $got; expected: $want"
 [[ $(zsh_finds "$work/local") == _daylist ]] || fail "zsh finds no completion under /usr/local"
-[[ -z $(fish_offers "$work/local" /usr/local 'daylist --la') ]] ||
-    fail "fish now reads /usr/local by itself: README's extra step can go"
+# README: fish 4.0 and older read nothing under /usr/local by themselves,
+# 4.9 and later do; it says nothing of the versions between.
+fish_version=$(fish --version | sed -n 's/.* \([0-9]*\)\.\([0-9]*\).*/\1 \2/p')
+read -r fish_major fish_minor <<<"$fish_version"
+by_itself=$(fish_offers "$work/local" /usr/local 'daylist --la')
+if ((fish_major < 4 || (fish_major == 4 && fish_minor == 0))); then
+    [[ -z $by_itself ]] || fail "fish $fish_major.$fish_minor reads /usr/local by itself: README says it does not"
+elif ((fish_major > 4 || fish_minor >= 9)); then
+    [[ $by_itself == "--lang " ]] ||
+        fail "fish $fish_major.$fish_minor does not read /usr/local by itself: README says it does"
+fi
 # The admin's folder, made as an admin with the usual umask has it.
 (umask 022 && mkdir -p "$work/local/etc/fish/completions")
 ln -s "$work/local/usr/local/share/fish/vendor_completions.d/daylist.fish" "$work/local/etc/fish/completions/"
@@ -108,25 +118,35 @@ left=$(uninstalled "$work/new/deeper/root")
 
 # Asked for another place (no DESTDIR, another, or a relative one, which
 # the target would resolve in the build folder), uninstall removes nothing,
-# says where the last install went, fails, and keeps its record.
-stage /usr/local "$work/elsewhere" >/dev/null
+# says where the last install went, fails, and keeps its record. The prefix
+# is a folder of the test's own, so that even a broken refusal acts on the
+# test's folders alone: without DESTDIR on the prefix itself. Each place
+# holds a copy of the install, which such a fault would remove.
+prefix=$work/prefix
+stage "$prefix" "$work/elsewhere" >/dev/null
 files_in() { (cd "$1" && find . -type f | sort | tr '\n' ' '); }
 installed=$(files_in "$work/elsewhere")
+mkdir -p "$prefix" "$work/decoy" "$work/own/elsewhere"
+for copy in "$work/decoy" "$work/own/elsewhere"; do cp -a "$work/elsewhere/." "$copy"; done
+cp -a "$work/elsewhere$prefix/." "$prefix"
+in_prefix=$(files_in "$prefix")
 for destdir in "" "$work/decoy" elsewhere; do
     # CMake folds the message's lines.
     if said=$(cd "$work" && DESTDIR=$destdir cmake --build "$build" --target uninstall 2>&1 | tr -s ' \n' '  '); then
         fail "uninstall with DESTDIR='$destdir' succeeded after an install into $work/elsewhere"
     fi
-    [[ $said == *"the last install went into DESTDIR '$work/elsewhere' under the prefix /usr/local"* ]] ||
+    [[ $said == *"the last install went into DESTDIR '$work/elsewhere' under the prefix $prefix"* ]] ||
         fail "uninstall with DESTDIR='$destdir' said: $said"
 done
 [[ $(files_in "$work/elsewhere") == "$installed" && -s $DAYLIST_INSTALL_RECORD ]] ||
     fail "a refused uninstall removed files or its record"
+[[ $(files_in "$work/decoy") == "$installed" && $(files_in "$work/own/elsewhere") == "$installed" &&
+    $(files_in "$prefix") == "$in_prefix" ]] || fail "a refused uninstall removed files elsewhere"
 # A folder the install made that has gained a file stays, with the file.
-touch "$work/elsewhere/usr/local/share/zsh/site-functions/other"
+touch "$work/elsewhere$prefix/share/zsh/site-functions/other"
 DESTDIR=$work/elsewhere cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target failed"
 left=$(cd "$work/elsewhere" && find . -type f)
-[[ $left == ./usr/local/share/zsh/site-functions/other ]] || fail "after uninstall there stand: $left"
+[[ $left == ".$prefix/share/zsh/site-functions/other" ]] || fail "after uninstall there stand: $left"
 [[ ! -e $build/install_record.txt && $(cat "$given/install_record.txt" 2>/dev/null) == "$given_record" ]] ||
     fail "a staged install became the build's record of its install"
 

@@ -1,0 +1,63 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Runs the tests in a fresh root of a Debian release, so that what passes
+# does not lean on this machine's own tools: makes the root with debootstrap
+# from Debian's archive, installs what the tests need with that release's
+# apt (tools/install-deps.sh, run inside it), runs README's test command
+# there as root and the whole test preset again as a normal user, prints
+# each step's time, and removes the root whatever the outcome. Needs root
+# (debootstrap and chroot) and debootstrap.
+#   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
+#                                 early look at the next release
+set -euo pipefail
+release=${1:?usage: tools/in-debian.sh RELEASE}
+[[ $release =~ ^[a-z]+$ ]] || { echo "in-debian.sh: not a release name: $release" >&2; exit 2; }
+((EUID == 0)) || { echo "in-debian.sh: needs root, for debootstrap and chroot" >&2; exit 2; }
+command -v debootstrap >/dev/null || { echo "in-debian.sh: needs debootstrap (the debootstrap package)" >&2; exit 2; }
+source=$(cd "$(dirname "$0")/.." && pwd)
+
+# The root stands in the checkout's own build folder, and goes however the
+# script ends. Its mounts are made in a mount namespace of the script's own,
+# so they go with it too and none is seen outside.
+root=$source/build-debian-$release
+if [[ -z ${DAYLIST_IN_DEBIAN_NAMESPACE:-} ]]; then
+    [[ -e $root ]] && { echo "in-debian.sh: $root stands already: remove it first" >&2; exit 2; }
+    mkdir "$root"
+    trap 'rm -rf --one-file-system "$root"' EXIT
+    DAYLIST_IN_DEBIAN_NAMESPACE=1 unshare --mount --propagation private bash "$0" "$release"
+    exit
+fi
+
+timed() {  # timed WHAT COMMAND...: runs the command, then says its time
+    local start=$SECONDS
+    echo "== in $release: $1"
+    "${@:2}"
+    echo "== in $release: $1: $((SECONDS - start)) s"
+}
+
+quietly() {  # quietly COMMAND...: its output only when it fails
+    local out
+    out=$("$@" 2>&1) || { printf '%s\n' "$out"; return 1; }
+}
+timed "debootstrap" quietly debootstrap --variant=minbase "$release" "$root"
+mount -t proc proc "$root/proc"
+mount --rbind /dev "$root/dev"
+mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+# Debian's testing suite may carry a Valid-Until that has passed by the time
+# its root is made; its index still names packages that are in the archive.
+echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/90daylist"
+
+mkdir "$root/src"
+tar -C "$source" --exclude='./build*' --exclude=./tools/unicode/node_modules -cf - . | tar -C "$root/src" -xf -
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
+timed "what the tests need, with $release's apt" \
+    quietly in_root bash -c 'cd /src && bash tools/install-deps.sh' 
+in_root bash -c '. /etc/os-release; echo "$PRETTY_NAME: $(cmake --version | head -n 1), $(g++ --version | head -n 1), fish $(fish --version | sed "s/.* //"), rpm $(rpm --version | sed "s/.* //")"'
+
+timed "README's test command as root" \
+    in_root bash -c 'cd /src && bash tools/install-deps.sh && cmake --workflow --preset test'
+in_root useradd --create-home tester
+tar -C "$root/src" --exclude='./build*' -cf - . | in_root su tester -c 'mkdir ~/src && tar -C ~/src -xf -'
+timed "the test preset as a normal user" \
+    in_root su tester -c 'cd ~/src && cmake --workflow --preset test'
