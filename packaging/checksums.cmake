@@ -12,7 +12,7 @@ set(name "${CPACK_PACKAGE_NAME}")
 set(version "${CPACK_PACKAGE_VERSION}")
 file(GLOB released LIST_DIRECTORIES false "${folder}/${name}-${version}.tar.gz"
      "${folder}/${name}_${version}_*.deb" "${folder}/${name}-${version}-*.rpm"
-     "${folder}/${name}-${version}-*-linux.tar.gz")
+     "${folder}/${name}-${version}-*-linux.tar.gz" "${folder}/${name}-${version}-*-linux-gnu.tar.gz")
 set(by_name)
 foreach(file IN LISTS released CPACK_PACKAGE_FILES)
   get_filename_component(file_name "${file}" NAME)

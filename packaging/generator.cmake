@@ -19,9 +19,9 @@ if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
 endif()
 # rpmbuild cannot work in a folder whose path holds a blank, and cpack
 # refuses one: the .rpm is then made through a link without blanks to the
-# same folder, in TMPDIR, named by the folder. The next package removes the
-# link (the release makes the binary tarball after the .rpm); a lone .rpm
-# leaves it for the next run to reuse.
+# same folder, in TMPDIR, named by the folder. The next package of the same
+# run removes the link (the presets make the .rpm first, so their runs leave
+# none); a lone .rpm leaves it for the next run to reuse.
 if(DEFINED ENV{TMPDIR} AND NOT "$ENV{TMPDIR}" MATCHES " ")
   set(daylist_link_base "$ENV{TMPDIR}")
 else()

@@ -4,7 +4,8 @@
 # does not lean on this machine's own tools: makes the root with debootstrap
 # from Debian's archive, installs what the tests need with that release's
 # apt (tools/install-deps.sh, run inside it), runs README's test command
-# there as root and the whole test preset again as a normal user, prints
+# there as root and the whole test preset again, in the same tree, as a
+# normal user, prints
 # each step's time, and removes the root whatever the outcome. Needs root
 # (debootstrap and chroot) and debootstrap.
 #   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
@@ -16,17 +17,20 @@ release=${1:?usage: tools/in-debian.sh RELEASE}
 command -v debootstrap >/dev/null || { echo "in-debian.sh: needs debootstrap (the debootstrap package)" >&2; exit 2; }
 source=$(cd "$(dirname "$0")/.." && pwd)
 
-# The root stands in the checkout's own build folder, and goes however the
-# script ends. Its mounts are made in a mount namespace of the script's own,
-# so they go with it too and none is seen outside.
-root=$source/build-debian-$release
-if [[ -z ${DAYLIST_IN_DEBIAN_NAMESPACE:-} ]]; then
-    [[ -e $root ]] && { echo "in-debian.sh: $root stands already: remove it first" >&2; exit 2; }
-    mkdir "$root"
+# The root is a folder of its own in TMPDIR (debootstrap takes no path with
+# a blank: then in /tmp), and goes however the script ends. Its mounts are
+# made in a mount namespace of the script's own, so they go with it too,
+# and none is seen outside.
+if [[ -z ${DAYLIST_IN_DEBIAN_ROOT:-} ]]; then
+    base=${TMPDIR:-/tmp}
+    [[ $base == *" "* ]] && base=/tmp
+    root=$(mktemp -d "$base/daylist-$release.XXXXXX")
     trap 'rm -rf --one-file-system "$root"' EXIT
-    DAYLIST_IN_DEBIAN_NAMESPACE=1 unshare --mount --propagation private bash "$0" "$release"
+    chmod 755 "$root"
+    DAYLIST_IN_DEBIAN_ROOT=$root unshare --mount --propagation private bash "$0" "$release"
     exit
 fi
+root=$DAYLIST_IN_DEBIAN_ROOT
 
 timed() {  # timed WHAT COMMAND...: runs the command, then says its time
     local start=$SECONDS
@@ -39,7 +43,13 @@ quietly() {  # quietly COMMAND...: its output only when it fails
     local out
     out=$("$@" 2>&1) || { printf '%s\n' "$out"; return 1; }
 }
-timed "debootstrap" quietly debootstrap --variant=minbase "$release" "$root"
+# A release newer than this debootstrap knows is made as its sid is, from
+# its own archive.
+scripts=/usr/share/debootstrap/scripts
+script=$scripts/$release
+[[ -e $script ]] || script=$scripts/sid
+mirror=$(sed -n 's/^DEF_MIRROR="\(.*\)"$/\1/p' "$(command -v debootstrap)")
+timed "debootstrap" quietly debootstrap --variant=minbase "$release" "$root" "$mirror" "$script"
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
@@ -57,7 +67,9 @@ in_root bash -c '. /etc/os-release; echo "$PRETTY_NAME: $(cmake --version | head
 
 timed "README's test command as root" \
     in_root bash -c 'cd /src && bash tools/install-deps.sh && cmake --workflow --preset test'
+# The same tree and build, now the user's: the workflow builds nothing
+# again, and every test runs as that user.
 in_root useradd --create-home tester
-tar -C "$root/src" --exclude='./build*' -cf - . | in_root su tester -c 'mkdir ~/src && tar -C ~/src -xf -'
+chown -R --reference="$root/home/tester" "$root/src"
 timed "the test preset as a normal user" \
-    in_root su tester -c 'cd ~/src && cmake --workflow --preset test'
+    in_root su tester -c 'cd /src && cmake --workflow --preset test'

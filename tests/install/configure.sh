@@ -45,16 +45,53 @@ done <<'ROWS'
 -Werror=format-security -D_GLIBCXX_ASSERTIONS|-Wl,-z,norelro|-Wl,-z,relro|0
 -Werror=format-security -D_GLIBCXX_ASSERTIONS|-Wl,-z,norelro|-Wl,-z,now|1
 ROWS
-grep -q 'Hardening: -mbranch-protection=standard left out' "$work/configure.out" ||
-    [[ $(uname -m) == aarch64 ]] || fail "configure did not say which hardening flag it left out"
+# A flag the compiler rejects with the packager's flags is left out, and
+# configure says so, naming the log its CMake writes the reason to. On x86
+# GCC rejects -fcf-protection beside -mindirect-branch; no other
+# architecture probes that flag, nor any of another architecture.
+case $(uname -m) in
+x86_64 | i?86)
+    lines "-mindirect-branch=thunk" "" >/dev/null
+    said=$(grep 'Hardening: -fcf-protection left out' "$work/configure.out")
+    log=$(sed -n 's/.*(\(.*\) says why)$/\1/p' <<<"$said")
+    [[ -n $said && -s $work/b/$log ]] ||
+        fail "configure did not say which flag it left out, or where why is: ${said:-nothing}"
+    ;;
+esac
+lines "" "" >/dev/null
+grep -E -e '-m(branch-protection|indirect)|-fcf-protection left' "$work/configure.out" |
+    grep -v "^-- Performing Test DAYLIST_CXX_TAKES_$(uname -m | grep -q '^aarch64$' && echo mbranch)" &&
+    fail "a plain configure spoke of another architecture's flag"
 
-path=$(path_without zsh fish lintian shellcheck)
-if said=$(PATH=$path cmake -S "$source_dir" -B "$work/tools" -DBUILD_TESTING=ON \
-    -DDAYLIST_REQUIRE_TEST_TOOLS=ON 2>&1 | tr -s ' \n' '  '); then
-    fail "configure with test tools missing succeeded"
+# Every missing test tool, each with its package, in one message: commands
+# left off PATH, and, where a mount namespace may be made, GoogleTest and
+# libfaketime hidden behind empty folders. The tools this machine lacks
+# besides are named too.
+hidden=(zsh fish lintian shellcheck)
+path=$(path_without "${hidden[@]}")
+configure_without() {
+    PATH=$path cmake -S "$source_dir" -B "$work/tools" -DBUILD_TESTING=ON -DDAYLIST_REQUIRE_TEST_TOOLS=ON 2>&1
+}
+# GoogleTest's header and its CMake package, and libfaketime's folder.
+mapfile -t covered < <(compgen -G '/usr/lib/*/faketime' && compgen -G '/usr/lib/*/cmake/GTest' &&
+    echo /usr/include/gtest)
+if ((${#covered[@]} >= 3)) && unshare -r --mount true 2>/dev/null; then
+    export -f configure_without
+    export path source_dir work
+    said=$(unshare -r --mount bash -c 'for folder; do mount -t tmpfs tmpfs "$folder" || exit; done
+        configure_without' - "${covered[@]}")
+    hidden+=(/usr/include/gtest/gtest.h '/usr/lib/*/faketime/libfaketime.so.1')
+else
+    echo "not checked: GoogleTest and libfaketime named with the others, which needs a mount namespace"
+    said=$(configure_without)
 fi
-wanted="the tests need zsh (the zsh package), fish (the fish package), lintian (the lintian package),"
-wanted+=" shellcheck (the shellcheck package): install them"
-[[ $said == *"$wanted"* ]] || fail "configure with test tools missing said: $said"
+said=$(tr -s ' \n' '  ' <<<"$said")
+[[ $said == *"the tests need "*": install them (tools/install-deps.sh installs all)"* ]] ||
+    fail "configure with test tools missing said: $said"
+for tool in "${hidden[@]}"; do
+    package=$(awk -v tool="$tool" '$1 == tool { print $2 }' "$source_dir/tools/needs.txt")
+    [[ $said == *"the tests need "*"$tool (the $package package)"*": install them"* ]] ||
+        fail "configure with $tool missing did not name it in its one message: $said"
+done
 
 finish "a packager's flags stand, the build adds what they leave out, and every missing tool is named"

@@ -17,7 +17,7 @@ pinned=$tests_dir/pinned.sh
 made=$(cd "$build" && umask 077 && cpack -G "DEB;RPM;TGZ" -B "$work/out" 2>&1) || { echo "$made"; exit 1; }
 deb=$(compgen -G "$work/out/daylist_*.deb")
 rpm=$(compgen -G "$work/out/daylist-*.rpm")
-tgz=$(compgen -G "$work/out/daylist-*-linux.tar.gz")
+tgz=$(compgen -G "$work/out/daylist-*-linux-gnu.tar.gz")
 
 # runs_pinned PROGRAM WHAT: the program writes one known day, or WHAT fails.
 runs_pinned() {

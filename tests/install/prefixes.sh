@@ -109,6 +109,10 @@ uninstalled() {
     DESTDIR=$1 cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target failed"
     (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' ')
 }
+# An install to a new place starts a new record of the folders it made: the
+# install before this one made share/man in its own place, and the one in
+# kept/ finds it standing.
+stage /usr/local "$work/before-kept" >/dev/null
 mkdir -p "$work/kept/usr/local/share/man"
 left=$(uninstalled "$work/kept")
 [[ $left == "./usr ./usr/local ./usr/local/share ./usr/local/share/man " ]] ||
@@ -195,8 +199,8 @@ configured "" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=/usr/bin
 # rpm may warn of a database it cannot open (no HOME); the query stands.
 configs=$(rpm -qpc "$work"/under/daylist-*.rpm 2>/dev/null) || fail "rpm could not read the .rpm"
 [[ -z $configs ]] || fail "the .rpm marks configuration files: $configs"
-tar -tzf "$work"/under/daylist-*-linux.tar.gz | grep -x bin/daylist >/dev/null ||
-    fail "the binary tarball holds: $(tar -tzf "$work"/under/daylist-*-linux.tar.gz)"
+tar -tzf "$work"/under/daylist-*-linux-gnu.tar.gz | grep -x bin/daylist >/dev/null ||
+    fail "the binary tarball holds: $(tar -tzf "$work"/under/daylist-*-linux-gnu.tar.gz)"
 
 build=$given
 got=$(stage /usr "$work/given")
