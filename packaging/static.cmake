@@ -1,35 +1,29 @@
 # SPDX-License-Identifier: MIT
 # The release's static programs: for each architecture of
-# DAYLIST_STATIC_ARCHITECTURES (as `uname -m` names it), a build of its own
-# with Debian's compiler for it, linked fully statically, whose binary
+# DAYLIST_STATIC_ARCHITECTURES (as `uname -m` names it, or "all" for every
+# row of tools/architectures.txt), a build of its own through
+# toolchain.cmake, linked fully statically, whose binary
 # tarball daylist-VERSION-ARCH-linux.tar.gz the static target copies into
 # this build folder beside the other release files. Such a program needs no
 # loader and no particular C library, so one file serves every Linux of
 # its architecture.
 
-# ARCH:TRIPLET:EMULATOR, for each architecture a release can be made for.
-set(daylist_static_targets x86_64:x86_64-linux-gnu:qemu-x86_64 aarch64:aarch64-linux-gnu:qemu-aarch64
-    armv7l:arm-linux-gnueabihf:qemu-arm i686:i686-linux-gnu:qemu-i386 s390x:s390x-linux-gnu:qemu-s390x
-    ppc64le:powerpc64le-linux-gnu:qemu-ppc64le riscv64:riscv64-linux-gnu:qemu-riscv64)
-
 include(ExternalProject)
 include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
+# "all": every row of tools/architectures.txt.
+if(DAYLIST_STATIC_ARCHITECTURES STREQUAL "all")
+  daylist_architectures(DAYLIST_STATIC_ARCHITECTURES)
+endif()
 set(missing)
 set(daylist_static_programs)
 foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
-  set(triplet)
-  foreach(target IN LISTS daylist_static_targets)
-    string(REPLACE ":" ";" target "${target}")
-    list(GET target 0 known)
-    if(known STREQUAL arch)
-      list(GET target 1 triplet)
-      list(GET target 2 emulator)
-    endif()
-  endforeach()
-  if(NOT triplet)
-    message(FATAL_ERROR "DAYLIST_STATIC_ARCHITECTURES: no static build for ${arch}")
+  daylist_architecture("${arch}" target)
+  if(NOT target_UNAME STREQUAL arch)
+    message(FATAL_ERROR "DAYLIST_STATIC_ARCHITECTURES: no row of tools/architectures.txt has the "
+                        "uname name ${arch}")
   endif()
-  daylist_missing_tools(lacking ${triplet}-g++)
+  daylist_missing_tools(lacking ${target_TRIPLET}-g++ ${target_EMULATOR})
   if(lacking)
     list(APPEND missing ${lacking})
     continue()
@@ -40,8 +34,8 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
     SOURCE_DIR ${CMAKE_SOURCE_DIR}
     BINARY_DIR ${build}
     PREFIX ${CMAKE_BINARY_DIR}/static/steps
-    CMAKE_CACHE_ARGS -DCMAKE_SYSTEM_NAME:STRING=Linux -DCMAKE_SYSTEM_PROCESSOR:STRING=${arch}
-      -DCMAKE_CXX_COMPILER:STRING=${triplet}-g++ -DCMAKE_BUILD_TYPE:STRING=${CMAKE_BUILD_TYPE}
+    CMAKE_CACHE_ARGS -DCMAKE_TOOLCHAIN_FILE:FILEPATH=${CMAKE_CURRENT_LIST_DIR}/toolchain.cmake
+      -DDAYLIST_TARGET:STRING=${arch} -DCMAKE_BUILD_TYPE:STRING=${CMAKE_BUILD_TYPE}
       -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=${CMAKE_COMPILE_WARNING_AS_ERROR}
       -DDAYLIST_FULLY_STATIC:BOOL=ON -DDAYLIST_HARDENING:BOOL=${DAYLIST_HARDENING}
       -DDAYLIST_MAINTAINER:STRING=${DAYLIST_MAINTAINER} -DDAYLIST_HOMEPAGE:STRING=${DAYLIST_HOMEPAGE}
@@ -53,7 +47,7 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
     COMMAND ${CMAKE_COMMAND} -E copy ${build}/package/${tarball} ${CMAKE_BINARY_DIR}
     EXCLUDE_FROM_ALL ON
     LOG_CONFIGURE ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
-  list(APPEND daylist_static_programs ${arch}:${build}/daylist:${emulator})
+  list(APPEND daylist_static_programs ${arch}:${build}/daylist:${target_EMULATOR})
 endforeach()
 if(missing)
   list(JOIN missing ", " missing)

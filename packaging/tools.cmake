@@ -28,7 +28,9 @@ function(daylist_find_tool var tool)
 endfunction()
 
 # daylist_tool_text(VAR TOOL): how a missing tool is named to the user, with
-# its package from tools/needs.txt, which must list it.
+# its package from tools/needs.txt, or for a compiler or an emulator of
+# another architecture from tools/architectures.txt; a tool neither lists
+# stops the configure step.
 function(daylist_tool_text var tool)
   file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/needs.txt" rows REGEX "^[^# ]")
   foreach(row IN LISTS rows)
@@ -37,16 +39,31 @@ function(daylist_tool_text var tool)
       return()
     endif()
   endforeach()
+  file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/architectures.txt" rows REGEX "^[^# ]")
+  foreach(row IN LISTS rows)
+    string(REGEX MATCHALL "[^ ]+" fields "${row}")
+    list(GET fields 2 triplet)
+    list(GET fields 3 emulator)
+    string(REPLACE "_" "-" compiler_package "g++-${triplet}")
+    if(tool STREQUAL "${triplet}-g++")
+      set(${var} "${tool} (the ${compiler_package} package)" PARENT_SCOPE)
+      return()
+    elseif(tool STREQUAL emulator)
+      set(${var} "${tool} (the qemu-user package)" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
   message(FATAL_ERROR "tools/needs.txt names no package for ${tool}")
 endfunction()
 
-# daylist_missing_tools(VAR TOOL...): VAR lists how each missing TOOL is named.
+# daylist_missing_tools(VAR TOOL...): VAR lists how each missing TOOL is
+# named. Every TOOL must be listed, present or not.
 function(daylist_missing_tools var)
   set(lacking)
   foreach(tool IN LISTS ARGN)
+    daylist_tool_text(text "${tool}")
     daylist_find_tool(present "${tool}")
     if(NOT present)
-      daylist_tool_text(text "${tool}")
       list(APPEND lacking "${text}")
     endif()
   endforeach()

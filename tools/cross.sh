@@ -1,24 +1,21 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Builds daylist and its tests for another architecture with Debian's cross
-# compiler, in the default configuration, and runs the unit and end-to-end
-# tests under qemu-user. The install checks need the host's own build.
-#   tools/cross.sh ARCH [BUILD_DIR]   ARCH: arm64, armhf, s390x or i386
-# Needs g++-TRIPLET and qemu-user (tools/install-deps.sh ci installs them).
+# Builds daylist and its unit tests for another architecture, a row of
+# tools/architectures.txt, through packaging/toolchain.cmake, and runs them
+# under qemu-user. The release's static programs run the end-to-end cases
+# for every row; the install checks need the host's own build.
+#   tools/cross.sh ARCH [BUILD_DIR]   ARCH: its uname or Debian name (arm64)
+# Needs the row's compiler, qemu-user and the googletest sources
+# (tools/install-deps.sh ci installs them).
 set -euo pipefail
-arch=$1
-case $arch in
-arm64) triplet=aarch64-linux-gnu qemu=qemu-aarch64 ;;
-armhf) triplet=arm-linux-gnueabihf qemu=qemu-arm ;;
-s390x) triplet=s390x-linux-gnu qemu=qemu-s390x ;;
-i386) triplet=i686-linux-gnu qemu=qemu-i386 ;;
-*) echo "cross.sh: no such architecture: $arch (arm64, armhf, s390x or i386)" >&2; exit 2 ;;
-esac
+arch=${1:?usage: tools/cross.sh ARCH [BUILD_DIR]}
 source=$(cd "$(dirname "$0")/.." && pwd)
+known=$(awk '!/^#/ { printf "%s%s (%s)", sep, $1, $2; sep = ", " }' "$source/tools/architectures.txt")
+awk -v arch="$arch" '!/^#/ && ($1 == arch || $2 == arch) { found = 1 } END { exit !found }' \
+    "$source/tools/architectures.txt" ||
+    { echo "cross.sh: no such architecture: $arch (one of $known)" >&2; exit 2; }
 build=${2:-$source/build-$arch}
-cmake -S "$source" -B "$build" -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR="${triplet%%-*}" \
-    -DCMAKE_CXX_COMPILER="$triplet-g++" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$qemu;-L;/usr/$triplet" \
-    -DBUILD_TESTING=ON -DDAYLIST_REQUIRE_TEST_TOOLS=ON >/dev/null
-cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-ctest --test-dir "$build" --label-regex '^(unit|e2e)$' --output-on-failure --parallel 8 --timeout 120
+cmake -S "$source" -B "$build" --toolchain "$source/packaging/toolchain.cmake" -DDAYLIST_TARGET="$arch" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON -DDAYLIST_REQUIRE_TEST_TOOLS=ON >/dev/null
+cmake --build "$build" --target unit_tests output_tests write_faults --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+ctest --test-dir "$build" --label-regex '^unit$' --output-on-failure --parallel 8 --timeout 120

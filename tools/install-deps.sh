@@ -5,6 +5,7 @@
 #   tools/install-deps.sh          what `cmake --workflow --preset test` needs
 #   tools/install-deps.sh release  that, and the compilers and emulators of
 #                                  the release's static programs
+#                                  (tools/architectures.txt)
 #   tools/install-deps.sh ci       all of those, and what .ci/run adds
 #   tools/install-deps.sh bench    what bench/run.sh needs
 set -euo pipefail
@@ -29,6 +30,15 @@ while read -r tool package needed_by; do
         fi
     done
 done <"$(dirname "$0")/needs.txt"
+# The release's compilers and emulators, one row of architectures.txt each.
+if [[ " ${groups[*]} " == *" release "* ]]; then
+    while read -r _ _ triplet emulator; do
+        [[ -z $triplet || $triplet == '#'* ]] && continue
+        compiler=g++-$triplet
+        present "$triplet-g++" || missing+=("${compiler//_/-}")
+        present "$emulator" || missing+=(qemu-user)
+    done < <(grep -v '^#' "$(dirname "$0")/architectures.txt")
+fi
 
 ((${#missing[@]} == 0)) && exit 0
 mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)

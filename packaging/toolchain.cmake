@@ -1,0 +1,18 @@
+# SPDX-License-Identifier: MIT
+# The toolchain for a build for another architecture, one row of
+# tools/architectures.txt, which DAYLIST_TARGET names (its uname or Debian
+# name): Debian's cross compiler, and qemu-user to run what the build
+# makes, with the target's C and C++ libraries from /usr/TRIPLET.
+#   cmake --toolchain packaging/toolchain.cmake -DDAYLIST_TARGET=arm64 ...
+# tools/cross.sh and the release's static programs build through it.
+include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
+# try_compile's projects read this file again and need the target too.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DAYLIST_TARGET)
+daylist_architecture("${DAYLIST_TARGET}" target)
+if(NOT target_UNAME)
+  message(FATAL_ERROR "DAYLIST_TARGET: no row of tools/architectures.txt names '${DAYLIST_TARGET}'")
+endif()
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${target_UNAME})
+set(CMAKE_CXX_COMPILER ${target_TRIPLET}-g++)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${target_EMULATOR} -L /usr/${target_TRIPLET})
