@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds daylist and its benchmarks in Release mode and prints their tables:
 # whole-process times from hyperfine, each set beside two floors timed in the
-# same call (bench/floor.c), the start-up of the program linked three ways
-# (the C++ runtime linked in, shared, and fully static), peak memory from
+# same call (bench/floor.c), the start-up of the program as built three ways
+# (a plain build, stripped as packaged, and fully static), peak memory from
 # GNU time, writes per line from strace, and the in-process walk from
 # Google Benchmark's own repetitions and statistics. Installs what it needs
 # from Debian's archive when it is missing (tools/install-deps.sh bench).
@@ -30,19 +30,18 @@ time_three() {
         -n daylist "$daylist ${args[*]}" -n "write floor" "${write_floor[*]}" \
         -n "converting floor" "$floor -c ${days/default/30}" >/dev/null 2>&1
 }
-# The same program linked as a plain configure links it (the shared C++
-# runtime) and fully static, as the release's binary tarballs hold it,
-# beside the floors in one call.
-other_build() {  # other_build FOLDER OPTION: the program alone, so configured
-    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release "$2" >/dev/null
-    cmake --build "$1" --target daylist >/dev/null
-}
-shared=$PWD/build-bench/shared-runtime static=$PWD/build-bench/fully-static
-other_build "$shared" -DDAYLIST_STATIC_CXX_RUNTIME=OFF
-other_build "$static" -DDAYLIST_FULLY_STATIC=ON
+# The bench build is a plain Release configure, as a distribution builds
+# it. Beside it, in one call with the floors: the same build installed
+# stripped, as the .deb and the .rpm hold it, and the program fully static,
+# as the release's binary tarballs hold it.
+packaged=$PWD/build-bench/packaged static=$PWD/build-bench/fully-static
+rm -rf "$packaged"
+DESTDIR=$packaged DAYLIST_INSTALL_RECORD=$packaged.record cmake --install build-bench --prefix /usr --strip >/dev/null
+cmake -S . -B "$static" -DCMAKE_BUILD_TYPE=Release -DDAYLIST_FULLY_STATIC=ON >/dev/null
+cmake --build "$static" --target daylist >/dev/null
 TZ=UTC hyperfine -N --style none --warmup 3 --runs 1000 --export-json "$json/runtime.json" \
-    -n "fully static" "$static/daylist" -n "C++ runtime linked in" "$daylist" \
-    -n "shared C++ runtime" "$shared/daylist" -n "write floor" "$floor" \
+    -n "plain build" "$daylist" -n "as the .deb and .rpm hold it" "$packaged/usr/bin/daylist" \
+    -n "fully static" "$static/daylist" -n "write floor" "$floor" \
     -n "converting floor" "$floor -c 30" >/dev/null 2>&1
 TZ=UTC time_three startup 1000 default
 TZ=UTC time_three utc 15 1000000
@@ -70,7 +69,7 @@ bash bench/ratios.sh "$json" "$(peak 10)" "$(peak 1000000)" "$writes" "$lines"
 echo
 echo "Converting floor / write floor, medians: $(jq -r '.results as [$d, $w, $c] | $c.median / $w.median * 100 | round / 100' "$json/utc.json") in UTC, $(jq -r '.results as [$d, $w, $c] | $c.median / $w.median * 100 | round / 100' "$json/helsinki.json") in Europe/Helsinki"
 echo
-echo "## How the program is linked: start-up of a default run in UTC (us, medians; minimums in brackets)"
+echo "## Start-up of a default run in UTC, as each build links the program (us, medians; minimums in brackets)"
 echo
 jq -r '.results as $r | ($r | map(select(.command == "converting floor"))[0]) as $c |
     def us(f): f * 1e6 | round;
