@@ -1,67 +1,15 @@
 # SPDX-License-Identifier: MIT
-# Read by cpack (packaging/generator.cmake) before it starts each package:
-# the tools the packages' dependencies are found with (tools.cmake).
-# Without dpkg-shlibdeps (and the file command it relies on) cpack writes a
-# .deb with no Depends at all, and without rpmbuild no .rpm; packaging stops
-# here instead, before the first package is staged, naming every missing
-# tool of every package asked for, with its package, in one message.
+# Read by cpack (packaging/generator.cmake) before it stages the package of
+# each generator: the tools that package's dependencies are found with
+# (tools.cmake). Without dpkg-shlibdeps (and the file command it relies on)
+# cpack writes a .deb with no Depends at all, and without rpmbuild no .rpm;
+# packaging stops here instead, naming each missing tool with its package.
+# Configure names the missing tools of every generator of CPACK_GENERATOR
+# beforehand (CMakeLists.txt).
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
-
-# The generators asked for, from cpack's own command line (-G LIST, or a
-# preset's generators); the one being made when neither says.
-file(STRINGS /proc/self/cmdline daylist_arguments)
-set(asked)
-set(preset)
-set(next)
-foreach(argument IN LISTS daylist_arguments)
-  if(next STREQUAL "generators")
-    set(asked "${argument}")
-  elseif(next STREQUAL "preset")
-    set(preset "${argument}")
-  endif()
-  set(next)
-  if(argument STREQUAL "-G")
-    set(next generators)
-  elseif(argument MATCHES "^-G(.+)$")
-    set(asked "${CMAKE_MATCH_1}")
-  elseif(argument STREQUAL "--preset")
-    set(next preset)
-  elseif(argument MATCHES "^--preset=(.+)$")
-    set(preset "${CMAKE_MATCH_1}")
-  endif()
-endforeach()
-if(NOT asked AND preset)
-  list(GET CPACK_BUILD_SOURCE_DIRS 0 source)
-  file(READ "${source}/CMakePresets.json" presets)
-  string(JSON count LENGTH "${presets}" packagePresets)
-  math(EXPR last "${count} - 1")
-  foreach(i RANGE ${last})
-    string(JSON name GET "${presets}" packagePresets ${i} name)
-    if(name STREQUAL preset)
-      string(JSON generators GET "${presets}" packagePresets ${i} generators)
-      string(JSON n LENGTH "${generators}")
-      math(EXPR n "${n} - 1")
-      foreach(j RANGE ${n})
-        string(JSON generator GET "${generators}" ${j})
-        list(APPEND asked ${generator})
-      endforeach()
-    endif()
-  endforeach()
-endif()
-if(NOT asked)
-  set(asked ${CPACK_GENERATOR})
-endif()
-
-set(missing)
-foreach(generator IN LISTS asked)
-  daylist_missing_tools(lacking ${daylist_package_tools_${generator}})
-  if(lacking)
-    list(JOIN lacking ", " lacking)
-    list(APPEND missing "the ${generator} needs ${lacking}")
-  endif()
-endforeach()
-if(missing)
-  list(JOIN missing "; " missing)
-  message(FATAL_ERROR "packaging: ${missing}, not on PATH")
+daylist_missing_tools(lacking ${daylist_package_tools_${CPACK_GENERATOR}})
+if(lacking)
+  list(JOIN lacking ", " lacking)
+  message(FATAL_ERROR "packaging: the ${CPACK_GENERATOR} needs ${lacking}, not on PATH")
 endif()

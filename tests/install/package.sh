@@ -129,14 +129,18 @@ tar -C "$work/local" -xzf "$tgz"
 runs_pinned "$work/local$(installed_program "$build" /)" "the binary tarball's"
 
 # Without a tool its dependencies are found with, or one that may not be
-# run, the package step stops before any package and names every missing
-# tool of every package asked for, with its package.
+# run, the package step stops before that package and names every tool it
+# lacks, with its package; a package asked for after it is not made.
 path=$(path_without dpkg-shlibdeps file rpmbuild)
 # dpkg-shlibdeps without its run bit: cpack's own look-up passes it by.
 cp "$(command -v dpkg-shlibdeps)" "$path/dpkg-shlibdeps"
 chmod a-x "$path/dpkg-shlibdeps"
 deb_needs="the DEB needs dpkg-shlibdeps (the dpkg-dev package), file (the file package)"
 rpm_needs="the RPM needs rpmbuild (the rpm package)"
+# Configure names them all, for every package a plain cpack makes.
+said=$(PATH=$path cmake -S "$source_dir" -B "$work/configured" "-DCPACK_GENERATOR=DEB;RPM" 2>&1 | tr -s ' \n' '  ')
+[[ $said == *"Packaging: $deb_needs; $rpm_needs, not on PATH"* ]] ||
+    fail "configure without the package tools said: $said"
 while IFS='|' read -r generators wanted; do
     if message=$(cd "$build" && PATH=$path cpack -G "$generators" -B "$work/without" 2>&1); then
         fail "the package step for $generators without its tools succeeded"
@@ -148,8 +152,8 @@ while IFS='|' read -r generators wanted; do
 done <<ROWS
 DEB|$deb_needs
 RPM|$rpm_needs
-DEB;RPM;TGZ|$deb_needs; $rpm_needs
-TGZ;RPM|$rpm_needs
+DEB;RPM;TGZ|$deb_needs
+RPM;TGZ|$rpm_needs
 ROWS
 compgen -G "$work/without/daylist*" >/dev/null && fail "a package step without its tools wrote a package"
 
