@@ -75,10 +75,10 @@ if ! (cd "$source" && cmake --preset package && cmake --build --preset package -
     echo "distcheck: the package route failed in the unpacked tarball"
     exit 1
 fi
-(cd "$source/build-release" && sha256sum -c SHA256SUMS) ||
+(cd "$source/build-package" && sha256sum -c SHA256SUMS) ||
     { echo "distcheck: the package workflow's SHA256SUMS does not check"; exit 1; }
 for kind in "_*.deb" "-*.rpm"; do
-    compgen -G "$source/build-release/daylist$kind" >/dev/null ||
+    compgen -G "$source/build-package/daylist$kind" >/dev/null ||
         { echo "distcheck: the package workflow wrote no daylist$kind"; exit 1; }
 done
 

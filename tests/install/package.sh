@@ -108,8 +108,8 @@ else
     runs_pinned "$work/rpm$(installed_program "$build" /usr)" "the installed .rpm's"
 fi
 # Debian's rpmlint needs two of Fedora's settings. no-signature: a release
-# is signed by whoever publishes it; no-manual-page-for-binary: rpmlint
-# 2.4.0 compares man page sections, not names, with the programs.
+# is signed by whoever publishes it; no-manual-page-for-binary: Debian's
+# rpmlint compares man page sections, not names, with the programs.
 printf '%s\n' 'CompressExtension = "gz"' 'ValidLicenses = ["MIT"]' >"$work/rpmlint.toml"
 findings=$(rpmlint -c "$work/rpmlint.toml" "$rpm" 2>&1 | grep -E '^daylist[^ ]*: [EW]: ' |
     grep -Ev ': (E: no-signature|W: no-manual-page-for-binary daylist)$' || true)
