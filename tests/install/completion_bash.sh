@@ -3,8 +3,8 @@
 # The installed bash completion, found by bash-completion's own loader, offers
 # the option names, the values of -lang and -week-headings=, file names after
 # a redirection, and nothing once the options have ended.
-# usage: completion_bash.sh PREFIX
-prefix=$1
+# usage: completion_bash.sh PREFIX DAYLIST (DAYLIST: the program, whose options the table lists)
+prefix=$1 daylist=$2
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
 # A home of its own: bash-completion reads the user's completions there
@@ -69,8 +69,6 @@ expect() {
 COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
 expect "-n 3 -w" "-week-headings -week-headings=" "-o nospace"
 expect "-week-headings" "-week-headings -week-headings=" "-o nospace"
-expect "-" "-n -lang -week-headings -week-headings= -h -help --n --lang --week-headings --week-headings= --h --help" \
-    "-o nospace"
 expect "--w" "--week-headings --week-headings=" "-o nospace"
 expect "-lang xx -w" "-week-headings -week-headings=" "-o nospace"
 # File names where the shell expects them (from the prefix, so that the
@@ -105,8 +103,17 @@ for breaks in $' \t\n"\'><=;|&(:' $' \t\n'; do
     COMP_WORDBREAKS=$breaks
     form=whole
     [[ $breaks == *=* ]] && form=values
-    check_completion_table offers $form " (COMP_WORDBREAKS $(printf '%q' "$breaks"))" ||
+    check_completion_table "$daylist" offers $form " (COMP_WORDBREAKS $(printf '%q' "$breaks"))" ||
         fail "the shared table (COMP_WORDBREAKS $(printf '%q' "$breaks"))"
 done
 COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
+# After "daylist -", beside each boolean option (one the usage text gives no
+# value type), its NAME= with both hyphens, with no space after.
+offers "daylist -" >"$work/offered"
+[[ $asked == "-o nospace" ]] || fail "daylist -<TAB>: compopt $asked, expected -o nospace"
+for name in $("$daylist" -h 2>&1 | sed -n 's/^  -\([^ \t]*\)\(\t.*\)\{0,1\}$/\1/p'); do
+    for form in "-$name=" "--$name="; do
+        grep -qxF -- "$form" "$work/offered" || fail "daylist -<TAB> does not offer $form"
+    done
+done
 finish "bash completes daylist as expected"

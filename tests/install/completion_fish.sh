@@ -6,8 +6,8 @@
 # then every row of the table the three shells share. All of it with "?"
 # globbing in patterns and without (fish 4 has qmark-noglob on by default,
 # fish 3 off).
-# usage: completion_fish.sh PREFIX
-prefix=$1
+# usage: completion_fish.sh PREFIX DAYLIST (DAYLIST: the program, whose options the table lists)
+prefix=$1 daylist=$2
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
 script=$prefix/share/fish/vendor_completions.d/daylist.fish
@@ -30,6 +30,8 @@ expect() {  # expect LINE MATCHES: the words fish offers at the end of LINE, sor
 # fish 4 also offers, by a looser matching of its own, option names that
 # merely contain the word at the cursor (--lang for -la); what the user is
 # shown first, and what the completion offers, begins with that word.
+# Every name of the table's first row, which lists them all.
+names=$(bash "$(dirname "$0")/completion_rows.sh" "$daylist" | head -n 1 | cut -d '|' -f 2 | wc -w)
 offers() {
     local word=${1##* } offered
     complete_line "$1" | cut -f 1 | while IFS= read -r offered; do
@@ -46,10 +48,10 @@ for features in qmark-noglob no-qmark-noglob; do
 
     # Each option comes with its description.
     descriptions=$(complete_line 'daylist -' | grep -c $'\t.')
-    [[ $descriptions == 10 ]] || fail "options with a description ($features): $descriptions of 10"
+    [[ $descriptions == "$names" ]] || fail "options with a description ($features): $descriptions of $names"
 
     # The shared table, from the words fish offers (their descriptions cut off).
-    check_completion_table offers whole " (fish --features $features)" ||
+    check_completion_table "$daylist" offers whole " (fish --features $features)" ||
         fail "the shared table, with $features"
 done
 finish "fish completes daylist as expected"

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the bash and fish completion checks: holds a shell's completion
-# to completion_cases.txt, the table the three shells share.
+# to the table the three shells share (completion_rows.sh).
 
-# check_completion_table OFFERS FORM [LABEL]: runs OFFERS LINE, which prints
+# check_completion_table DAYLIST OFFERS FORM [LABEL]: runs OFFERS LINE, which prints
 # the words offered at the end of LINE, a line each, for every row of the
 # table, and compares them with the row in the table's form: the values
 # alone after NAME=, and a NAME= offered beside a name as that name. FORM
@@ -11,7 +11,7 @@
 # fish), whose NAME= is then required and taken off. Prints each row that
 # differs (LABEL after its line) and returns 1 if any did.
 check_completion_table() {
-    local offers=$1 form=$2 label=${3:-} line want last name got status=0
+    local daylist=$1 offers=$2 form=$3 label=${4:-} line want last name got status=0
     while IFS='|' read -r line want; do
         [[ -z $line || $line == '#'* ]] && continue
         last=${line##* }
@@ -26,6 +26,6 @@ check_completion_table() {
             echo "$line<TAB>$label: got [${got% }], expected [$want]"
             status=1
         fi
-    done <"${BASH_SOURCE[0]%/*}/completion_cases.txt"
+    done < <(bash "${BASH_SOURCE[0]%/*}/completion_rows.sh" "$daylist")
     return $status
 }

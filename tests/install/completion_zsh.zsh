@@ -3,10 +3,12 @@
 # The installed zsh completion, through zsh's own completion system: a shell
 # on a pseudo-terminal loads it with compinit, a TAB is typed after each
 # line, and every match the completion adds is captured.
-# usage: completion_zsh.zsh ROOT (where install.sh installed)
+# usage: completion_zsh.zsh ROOT DAYLIST (ROOT: where install.sh installed;
+# DAYLIST: the program, whose options the table lists)
 emulate -L zsh
 export LC_ALL=C
 setopt err_return no_unset
+daylist=$2
 folder=( $1/**/_daylist(N:h) )
 (( $#folder == 1 )) || { print -r -- "no one _daylist under $1: $folder"; exit 1 }
 zmodload zsh/zpty
@@ -69,7 +71,7 @@ while IFS='|' read -r line want; do
     print -r -- "$line<TAB>: got [$got], expected [$want]"
     failures=1
   fi
-done <${0:h}/completion_cases.txt
+done < <(bash ${0:h}/completion_rows.sh $daylist)
 zpty -d capture
 (( failures == 0 )) && print "zsh completes daylist as expected"
 exit $failures
