@@ -374,6 +374,7 @@ Text usageText(std::string_view programName, std::span<const OptionSpec> options
                 next = &spec;
             }
         }
+        if (next == nullptr) break;  // cannot happen: a round is left for every entry
         last = next;
         appendUsageEntry(out, *next);
     }

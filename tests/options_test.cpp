@@ -438,7 +438,6 @@ TEST(OptionTable, DefaultTextsMatchTheRecordsDefaults)
 {
     const Options defaults;
     for (const OptionSpec& spec : optionTable) {
-        Options parsed;
         // Appended piece by piece: GCC 12 at -O3 warns falsely on the chain of operator+.
         std::string arg = "-";
         arg += spec.name;
