@@ -47,10 +47,10 @@ needs_c_library_alone "$program" "the .deb's"
 zcat "$work/deb/usr/share/doc/daylist/changelog.gz" | head -n 1 |
     grep -q "^daylist ($(dpkg-deb -f "$deb" Version)) " || fail "changelog does not start with this version"
 # Every tag lintian gives fails the check, but for this one, of severity
-# info: hardening-no-fortify-functions. Every libc call in daylist's own code
-# has sizes the compiler proves, so it calls no checking variant; the
-# unchecked calls hardening-check lists come from the C++ runtime, which is
-# linked in and which its packagers build without fortification.
+# info: hardening-no-fortify-functions. Fortification checks a call whose
+# destination's size the compiler knows without proving it suffices;
+# daylist's calls write into buffers it proves large enough, or into memory
+# from the allocator, so none gets a checking variant.
 # lintian leaves files in TMPDIR, which goes with the work folder.
 tags=$(TMPDIR=$work lintian --pedantic --display-info "$deb" 2>&1 |
     grep -v '^I: daylist: hardening-no-fortify-functions ' | grep -v '^running with root' || true)
