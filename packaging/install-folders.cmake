@@ -20,7 +20,7 @@ endfunction()
 # zsh reads share/zsh/site-functions under /usr/local and other prefixes.
 # Under /usr that folder is the admin's on Debian, whose packages use
 # vendor-completions; the zsh of Fedora, openSUSE and Arch reads only
-# site-functions, so the .rpm keeps it (packaging/generator.cmake says which
+# site-functions, so the .rpm keeps it (packaging/each-package.cmake says which
 # package cpack is making).
 set(zsh_folder "${daylist_zsh_configured}")
 if(zsh_folder STREQUAL "")

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Read by cpack (packaging/generator.cmake) before it stages the package of
+# Read by cpack (packaging/each-package.cmake) before it stages the package of
 # each generator: the tools that package's dependencies are found with
 # (tools.cmake). Without dpkg-shlibdeps (and the file command it relies on)
 # cpack writes a .deb with no Depends at all, and without rpmbuild no .rpm;
