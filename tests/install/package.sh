@@ -39,7 +39,11 @@ want=$(installed_files "$build" /usr "$(zsh_folder "$build" /usr)")
 [[ $got == "$want" ]] || fail "the .deb holds: $got"$'\n'"expected: $want"
 wrong=$(loose_modes "$listing")
 [[ -z $wrong ]] || fail "modes in the .deb: $wrong"
-dpkg-deb -f "$deb" Depends | grep -q 'libc6' || fail "the .deb has no computed dependencies"
+# dpkg-shlibdeps computes them from the C library's symbols the program
+# uses; README says which releases that lets the .deb install on.
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == "libc6 (>= "* ]] || fail "the .deb depends on: ${depends:-nothing}"
+grep -qF "\`$depends\`" "$source_dir/README.md" || fail "README does not give the .deb's dependency, $depends"
 dpkg-deb -x "$deb" "$work/deb"
 program=$work/deb$(installed_program "$build" /usr)
 runs_pinned "$program" "the .deb's"
