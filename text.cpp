@@ -5,11 +5,7 @@
 #include <cstring>
 #include <utility>
 
-Text::Text(Text&& other) noexcept
-    : bytes(std::exchange(other.bytes, nullptr)), size(std::exchange(other.size, 0)),
-      capacity(std::exchange(other.capacity, 0)), incomplete(std::exchange(other.incomplete, false))
-{
-}
+Text::Text(Text&& other) noexcept { *this = std::move(other); }
 
 Text& Text::operator=(Text&& other) noexcept
 {
