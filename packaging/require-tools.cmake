@@ -8,8 +8,7 @@
 # beforehand (CMakeLists.txt).
 cmake_policy(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
-daylist_missing_tools(lacking ${daylist_package_tools_${CPACK_GENERATOR}})
-if(lacking)
-  list(JOIN lacking ", " lacking)
-  message(FATAL_ERROR "packaging: the ${CPACK_GENERATOR} needs ${lacking}, not on PATH")
+daylist_package_needs(needs ${CPACK_GENERATOR})
+if(needs)
+  message(FATAL_ERROR "packaging: ${needs}, not on PATH")
 endif()

@@ -10,7 +10,6 @@
 
 include(ExternalProject)
 include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 # "all": every row of tools/architectures.txt.
 if(DAYLIST_STATIC_ARCHITECTURES STREQUAL "all")
   daylist_architectures(DAYLIST_STATIC_ARCHITECTURES)

@@ -6,6 +6,8 @@
 # packaging/static.cmake at configure time and by require-tools.cmake
 # under cpack.
 
+include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
+
 # The tools each package's dependencies are found with.
 set(daylist_package_tools_DEB dpkg-shlibdeps file)
 set(daylist_package_tools_RPM rpmbuild)
@@ -39,16 +41,14 @@ function(daylist_tool_text var tool)
       return()
     endif()
   endforeach()
-  file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/architectures.txt" rows REGEX "^[^# ]")
-  foreach(row IN LISTS rows)
-    string(REGEX MATCHALL "[^ ]+" fields "${row}")
-    list(GET fields 2 triplet)
-    list(GET fields 3 emulator)
-    string(REPLACE "_" "-" compiler_package "g++-${triplet}")
-    if(tool STREQUAL "${triplet}-g++")
+  daylist_architectures(names)
+  foreach(name IN LISTS names)
+    daylist_architecture(${name} target)
+    string(REPLACE "_" "-" compiler_package "g++-${target_TRIPLET}")
+    if(tool STREQUAL "${target_TRIPLET}-g++")
       set(${var} "${tool} (the ${compiler_package} package)" PARENT_SCOPE)
       return()
-    elseif(tool STREQUAL emulator)
+    elseif(tool STREQUAL target_EMULATOR)
       set(${var} "${tool} (the qemu-user package)" PARENT_SCOPE)
       return()
     endif()
@@ -68,4 +68,20 @@ function(daylist_missing_tools var)
     endif()
   endforeach()
   set(${var} "${lacking}" PARENT_SCOPE)
+endfunction()
+
+# daylist_package_needs(VAR GENERATOR...): VAR says, for each GENERATOR whose
+# tools are missing, "the GENERATOR needs TOOL (the PACKAGE package), ...",
+# joined by "; "; empty when none is missing.
+function(daylist_package_needs var)
+  set(needs)
+  foreach(generator IN LISTS ARGN)
+    daylist_missing_tools(lacking ${daylist_package_tools_${generator}})
+    if(lacking)
+      list(JOIN lacking ", " lacking)
+      list(APPEND needs "the ${generator} needs ${lacking}")
+    endif()
+  endforeach()
+  list(JOIN needs "; " needs)
+  set(${var} "${needs}" PARENT_SCOPE)
 endfunction()
