@@ -103,3 +103,16 @@ needs_c_library_alone() {
     needed=$(grep -vx -e 'libc\.so\.6' -e 'ld-linux[-a-z0-9_.]*\.so\.[0-9]*' -e 'ld[0-9]*\.so\.[0-9]*' <<<"$needed")
     [[ -z $needed ]] || fail "$2 program loads more than the C library: $needed"
 }
+
+# usage_options DAYLIST [boolean]: the name of each option DAYLIST's usage
+# text lists, a line each, without its hyphen; with "boolean", those alone
+# that the text gives no value type.
+usage_options() {
+    local usage
+    usage=$("$1" -h 2>&1)
+    if [[ ${2-} == boolean ]]; then
+        sed -n 's/^  -\([^ \t]*\)\(\t.*\)\{0,1\}$/\1/p' <<<"$usage"
+    else
+        sed -n 's/^  -\([^ \t]*\).*/\1/p' <<<"$usage"
+    fi
+}

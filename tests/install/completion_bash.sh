@@ -111,7 +111,7 @@ COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
 # value type), its NAME= with both hyphens, with no space after.
 offers "daylist -" >"$work/offered"
 [[ $asked == "-o nospace" ]] || fail "daylist -<TAB>: compopt $asked, expected -o nospace"
-for name in $("$daylist" -h 2>&1 | sed -n 's/^  -\([^ \t]*\)\(\t.*\)\{0,1\}$/\1/p'); do
+for name in $(usage_options "$daylist" boolean); do
     for form in "-$name=" "--$name="; do
         grep -qxF -- "$form" "$work/offered" || fail "daylist -<TAB> does not offer $form"
     done

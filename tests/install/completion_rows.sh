@@ -5,8 +5,9 @@
 # its usage text lists them (and the help request), then the rows of
 # completion_cases.txt.
 # usage: completion_rows.sh DAYLIST
-set -uo pipefail
-names=$({ "$1" -h 2>&1 | sed -n 's/^  -\([^ 	]*\).*/\1/p'; printf '%s\n' h help; } | sort -u)
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
+names=$({ usage_options "$1"; printf '%s\n' h help; } | sort -u)
 [[ -n $names ]] || { echo "completion_rows.sh: $1 -h lists no option" >&2; exit 1; }
 one=$(sed 's/^/-/' <<<"$names")
 two=$(sed 's/^/--/' <<<"$names")

@@ -6,6 +6,8 @@
 # usage: manpage.sh MANPAGE DAYLIST VERSION
 set -euo pipefail
 page=$1 daylist=$2 version=$3
+# shellcheck source=../lib.sh
+. "$(dirname "$0")/../lib.sh"
 
 warnings=$(groff -man -ww -z "$page" 2>&1)
 [[ -z $warnings ]] || { echo "groff: $warnings"; exit 1; }
@@ -16,7 +18,7 @@ grep -q "^\.TH DAYLIST 1 [0-9-]* \"daylist $version\" " "$page" ||
 # The first word of each tagged paragraph in OPTIONS, without hyphens.
 documented=$(awk '/^\.SH /{ inside = ($2 == "OPTIONS") } inside && tagged { print $2 } { tagged = /^\.TP/ }' "$page" |
     sed 's/\\-/-/g; s/^-*//; s/[[^=].*//' | sort | tr '\n' ' ')
-accepted=$({ "$daylist" -h 2>&1 | sed -n 's/^  -\([^ ]*\).*/\1/p'; echo h; } | sort | tr '\n' ' ')
+accepted=$({ usage_options "$daylist"; echo h; } | sort | tr '\n' ' ')
 if [[ $documented != "$accepted" ]]; then
     echo "manual documents: $documented"
     echo "program accepts:  $accepted"
