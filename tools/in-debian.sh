@@ -5,9 +5,8 @@
 # from Debian's archive, installs what the tests need with that release's
 # apt (tools/install-deps.sh, run inside it), runs README's test command
 # there as root and the whole test preset again, in the same tree, as a
-# normal user, prints
-# each step's time, and removes the root whatever the outcome. Needs root
-# (debootstrap and chroot) and debootstrap.
+# normal user, prints each step's time, and removes the root whatever the
+# outcome. Needs root (debootstrap and chroot) and debootstrap.
 #   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
 #                                 early look at the next release
 set -euo pipefail
@@ -62,7 +61,7 @@ mkdir "$root/src"
 tar -C "$source" --exclude='./build*' --exclude=./tools/unicode/node_modules -cf - . | tar -C "$root/src" -xf -
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 timed "what the tests need, with $release's apt" \
-    quietly in_root bash -c 'cd /src && bash tools/install-deps.sh' 
+    quietly in_root bash -c 'cd /src && bash tools/install-deps.sh'
 in_root bash -c '. /etc/os-release; echo "$PRETTY_NAME: $(cmake --version | head -n 1), $(g++ --version | head -n 1), fish $(fish --version | sed "s/.* //"), rpm $(rpm --version | sed "s/.* //")"'
 
 timed "README's test command as root" \

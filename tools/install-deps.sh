@@ -33,7 +33,7 @@ done <"$(dirname "$0")/needs.txt"
 # The release's compilers and emulators, one row of architectures.txt each.
 if [[ " ${groups[*]} " == *" release "* ]]; then
     while read -r _ _ triplet emulator; do
-        [[ -z $triplet || $triplet == '#'* ]] && continue
+        [[ -z $triplet ]] && continue
         compiler=g++-$triplet
         present "$triplet-g++" || missing+=("${compiler//_/-}")
         present "$emulator" || missing+=(qemu-user)

@@ -59,8 +59,7 @@ x86_64 | i?86)
     ;;
 esac
 lines "" "" >/dev/null
-grep -E -e '-m(branch-protection|indirect)|-fcf-protection left' "$work/configure.out" |
-    grep -v "^-- Performing Test DAYLIST_CXX_TAKES_$(uname -m | grep -q '^aarch64$' && echo mbranch)" &&
+grep -E -e '-m(branch-protection|indirect)|-fcf-protection left' "$work/configure.out" &&
     fail "a plain configure spoke of another architecture's flag"
 
 # Every missing test tool, each with its package, in one message: commands
