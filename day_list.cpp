@@ -7,10 +7,7 @@
 
 namespace {
 
-bool isLeapYear(std::int64_t year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool isLeapYear(std::int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int daysInYear(std::int64_t year) { return isLeapYear(year) ? 366 : 365; }
 
@@ -148,7 +145,8 @@ DayListResult printDays(const Options& options, std::time_t start, int fd)
         }
         const std::size_t length =
             formatDayLine(line, date, w, weekdays[static_cast<std::size_t>(date.weekday)]);
-        if (const int error = writeAll(fd, {line, length})) return {DayListStatus::writeFailed, error};
+        if (const int error = writeAll(fd, {line, length}))
+            return {DayListStatus::writeFailed, error};
     }
     return {};
 }

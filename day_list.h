@@ -25,10 +25,10 @@ const WeekdayNames& weekdaysFor(std::string_view lang);
 // The fields of a local calendar date that a line needs.
 struct LocalDate {
     std::int64_t year = 1970;
-    int month = 1;      // 1 to 12
-    int day = 1;        // 1 to 31
-    int yearDay = 0;    // 0 for 1 January
-    int weekday = 4;    // 0 for Sunday
+    int month = 1;    // 1 to 12
+    int day = 1;      // 1 to 31
+    int yearDay = 0;  // 0 for 1 January
+    int weekday = 4;  // 0 for Sunday
 };
 
 // ISO 8601 week number, 1 to 53, of a date given by its year, day of the year

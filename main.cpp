@@ -9,25 +9,18 @@
 #include "day_list.h"
 #include "options.h"
 #include "output.h"
-#include "text.h"
 
 namespace {
 
 // One line on standard error: what failed, and the system's reason when there is one.
 void reportFailure(std::string_view what, std::string_view reason = {})
 {
-    Text line(what);
+    writeToStandardError(what);
     if (!reason.empty()) {
-        line += ": ";
-        line += reason;
+        writeToStandardError(": ");
+        writeToStandardError(reason);
     }
-    line += '\n';
-    if (line.complete()) {
-        writeToStandardError(line);
-    } else {
-        writeToStandardError(what);
-        writeToStandardError("\n");
-    }
+    writeToStandardError("\n");
 }
 
 // The current instant in whole seconds, rounded down. The C library's clock
@@ -47,14 +40,11 @@ int main(int argc, char** argv)
     const Options options = parseOptions(argc, argv);
     const DayListResult result = printDays(options, currentInstant(), STDOUT_FILENO);
     switch (result.status) {
-    case DayListStatus::ok:
-        return 0;
+    case DayListStatus::ok: return 0;
     case DayListStatus::writeFailed:
         reportFailure("write error", std::strerror(result.error));
         return 1;
-    case DayListStatus::dateOutOfRange:
-        reportFailure("date out of range");
-        return 1;
+    case DayListStatus::dateOutOfRange: reportFailure("date out of range"); return 1;
     }
     return 1;
 }

@@ -14,14 +14,17 @@ namespace {
 
 constexpr char lower(char c) { return static_cast<char>(c | 0x20); }
 
-// The bytes of text from position from on, and its first count bytes. The
+// The bytes of text from position at on, and its first count bytes. The
 // callers stay within the text, so these leave out the range check of
 // std::string_view::substr, whose failure needs the C++ runtime.
 constexpr std::string_view from(std::string_view text, std::size_t at)
 {
     return {text.data() + at, text.size() - at};
 }
-constexpr std::string_view first(std::string_view text, std::size_t count) { return {text.data(), count}; }
+constexpr std::string_view first(std::string_view text, std::size_t count)
+{
+    return {text.data(), count};
+}
 
 // Digit value of c in base 16 or any smaller base, or 16 when c is no such digit.
 constexpr unsigned digitValue(char c)
@@ -183,14 +186,10 @@ Text concat(std::initializer_list<std::string_view> parts)
     return out;
 }
 
-ScanResult scanError(Text message)
-{
-    return {ScanOutcome::error, {}, std::move(message)};
-}
+ScanResult scanError(Text message) { return {ScanOutcome::error, {}, std::move(message)}; }
 
 // Stores value in the option's field, or returns the diagnostic.
-std::optional<Text> storeValue(const OptionSpec& spec, std::string_view value,
-                                      Options& options)
+std::optional<Text> storeValue(const OptionSpec& spec, std::string_view value, Options& options)
 {
     switch (spec.kind) {
     case OptionKind::boolean: {
@@ -205,15 +204,13 @@ std::optional<Text> storeValue(const OptionSpec& spec, std::string_view value,
     case OptionKind::integer: {
         const IntegerParse parsed = parseInteger(value);
         if (!parsed.error.empty()) {
-            return concat({"invalid value ", quote(value), " for flag -", spec.name, ": ",
-                           parsed.error});
+            return concat(
+                {"invalid value ", quote(value), " for flag -", spec.name, ": ", parsed.error});
         }
         options.*spec.integerField = parsed.value;
         return std::nullopt;
     }
-    case OptionKind::text:
-        options.*spec.textField = value;
-        return std::nullopt;
+    case OptionKind::text: options.*spec.textField = value; return std::nullopt;
     }
     return std::nullopt;
 }
@@ -226,42 +223,31 @@ void appendUsageEntry(Text& out, const OptionSpec& spec)
     if (spec.kind == OptionKind::text) kindWord = " string";
     // A tab after a start of at most four bytes, else the help on a line of its own.
     const bool shortStart = 3 + spec.name.size() + kindWord.size() <= 4;
-    out += concat({"  -", spec.name, kindWord, shortStart ? "\t" : "\n    \t", spec.help});
+    out += "  -";
+    out += spec.name;
+    out += kindWord;
+    out += shortStart ? "\t" : "\n    \t";
+    out += spec.help;
     const bool zeroDefault = (spec.kind == OptionKind::integer && spec.defaultText == "0") ||
                              (spec.kind == OptionKind::text && spec.defaultText.empty()) ||
                              (spec.kind == OptionKind::boolean && spec.defaultText == "false");
     if (!zeroDefault) {
-        if (spec.kind == OptionKind::text) {
-            out += concat({" (default ", quote(spec.defaultText), ")"});
-        } else {
-            out += concat({" (default ", spec.defaultText, ")"});
-        }
+        out += " (default ";
+        out += spec.kind == OptionKind::text ? quote(spec.defaultText) : Text(spec.defaultText);
+        out += ")";
     }
     out += '\n';
-}
-
-[[noreturn]] void exitOutOfMemory()
-{
-    writeToStandardError("out of memory\n");
-    std::exit(1);
-}
-
-// Writes a text formed for standard error, or says that it could not be formed.
-void writeText(const Text& text)
-{
-    if (!text.complete()) exitOutOfMemory();
-    writeToStandardError(text);
 }
 
 }  // namespace
 
 bool isPrintable(char32_t codePoint)
 {
-    const auto* first = std::begin(printableRanges);
-    const auto* range = std::upper_bound(
-        first, std::end(printableRanges), codePoint,
-        [](char32_t c, const CodePointRange& r) { return c < r.first; });
-    return range != first && codePoint <= (range - 1)->last;
+    const auto* start = std::begin(printableRanges);
+    const auto* range =
+        std::upper_bound(start, std::end(printableRanges), codePoint,
+                         [](char32_t c, const CodePointRange& r) { return c < r.first; });
+    return range != start && codePoint <= (range - 1)->last;
 }
 
 IntegerParse parseInteger(std::string_view text)
@@ -319,7 +305,7 @@ Text quote(std::string_view text)
     return out;
 }
 
-ScanResult scanOptions(std::span<const std::string_view> args)
+ScanResult scanOptions(std::span<const char* const> args)
 {
     ScanResult result;
     std::size_t next = 0;
@@ -361,49 +347,33 @@ ScanResult scanOptions(std::span<const std::string_view> args)
 Text usageText(std::string_view programName, std::span<const OptionSpec> options)
 {
     Text out = concat({"Usage of ", programName, ":\n"});
-    // In order of name, ties in table order: each round takes the least entry
-    // after the one written last. The tables are a handful of rows long.
-    const OptionSpec* last = nullptr;
-    const auto before = [&](const OptionSpec* a, const OptionSpec* b) {
-        return a->name < b->name || (a->name == b->name && a < b);
-    };
-    for (std::size_t round = 0; round < options.size(); ++round) {
-        const OptionSpec* next = nullptr;
-        for (const OptionSpec& spec : options) {
-            if ((last == nullptr || before(last, &spec)) && (next == nullptr || before(&spec, next))) {
-                next = &spec;
-            }
-        }
-        if (next == nullptr) break;  // cannot happen: a round is left for every entry
-        last = next;
-        appendUsageEntry(out, *next);
-    }
+    // In order of name: the entries' places in the table, sorted.
+    auto* order = static_cast<std::size_t*>(std::calloc(options.size() + 1, sizeof(std::size_t)));
+    if (order == nullptr) exitOutOfMemory();
+    for (std::size_t i = 0; i < options.size(); ++i) order[i] = i;
+    std::sort(order, order + options.size(),
+              [&](std::size_t a, std::size_t b) { return options[a].name < options[b].name; });
+    for (std::size_t i = 0; i < options.size(); ++i) appendUsageEntry(out, options[order[i]]);
+    std::free(order);
     return out;
 }
 
-void printUsage(std::string_view programName) { writeText(usageText(programName)); }
+void printUsage(std::string_view programName) { writeToStandardError(usageText(programName)); }
 
 Options parseOptions(int argc, const char* const* argv)
 {
     // Without element 0 there is no name as invoked; the usage text uses the program's own.
     const std::string_view programName = argc > 0 && argv[0] != nullptr ? argv[0] : "daylist";
-    const std::size_t count = argc > 1 ? static_cast<std::size_t>(argc - 1) : 0;
-    auto* args = static_cast<std::string_view*>(std::calloc(count == 0 ? 1 : count, sizeof(std::string_view)));
-    if (args == nullptr) exitOutOfMemory();
-    for (std::size_t i = 0; i < count; ++i) args[i] = argv[i + 1];
-
-    ScanResult result = scanOptions({args, count});
-    std::free(args);
+    std::span<const char* const> args;
+    if (argc > 1) args = {argv + 1, static_cast<std::size_t>(argc - 1)};
+    ScanResult result = scanOptions(args);
     switch (result.outcome) {
-    case ScanOutcome::options:
-        return result.options;
-    case ScanOutcome::help:
-        printUsage(programName);
-        std::exit(0);
+    case ScanOutcome::options: return result.options;
+    case ScanOutcome::help: printUsage(programName); std::exit(0);
     case ScanOutcome::error:
         result.message += '\n';
         result.message += usageText(programName);
-        writeText(result.message);
+        writeToStandardError(result.message);
         std::exit(2);
     }
     std::exit(2);

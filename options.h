@@ -12,9 +12,9 @@
 
 // The settings of one run; every field starts at its option's default.
 struct Options {
-    std::int64_t n = 30;        // day lines to write; zero or less writes none
+    std::int64_t n = 30;           // day lines to write; zero or less writes none
     std::string_view lang = "en";  // "fi" gives Finnish weekday names, anything else English
-    bool weekHeadings = true;   // a heading line before each Monday
+    bool weekHeadings = true;      // a heading line before each Monday
 };
 
 enum class OptionKind { integer, text, boolean };
@@ -26,26 +26,36 @@ struct OptionSpec {
     std::string_view help;
     // Exactly one of these names the field that receives the value.
     std::int64_t Options::*integerField = nullptr;
-    std::string_view Options::*textField = nullptr;  // the value stays where the caller's argument is
+    std::string_view Options::*textField =
+        nullptr;  // the value stays where the caller's argument is
     bool Options::*booleanField = nullptr;
 };
 
 // In order of declaration; the usage text sorts them by name.
 inline constexpr OptionSpec optionTable[] = {
-    {.name = "n", .kind = OptionKind::integer, .defaultText = "30",
-     .help = "days to print", .integerField = &Options::n},
-    {.name = "lang", .kind = OptionKind::text, .defaultText = "en",
-     .help = "language for weekdays (fi or en)", .textField = &Options::lang},
-    {.name = "week-headings", .kind = OptionKind::boolean, .defaultText = "true",
-     .help = "print headings for each week", .booleanField = &Options::weekHeadings},
+    {.name = "n",
+     .kind = OptionKind::integer,
+     .defaultText = "30",
+     .help = "days to print",
+     .integerField = &Options::n},
+    {.name = "lang",
+     .kind = OptionKind::text,
+     .defaultText = "en",
+     .help = "language for weekdays (fi or en)",
+     .textField = &Options::lang},
+    {.name = "week-headings",
+     .kind = OptionKind::boolean,
+     .defaultText = "true",
+     .help = "print headings for each week",
+     .booleanField = &Options::weekHeadings},
 };
 
 enum class ScanOutcome { options, help, error };
 
 struct ScanResult {
     ScanOutcome outcome = ScanOutcome::options;
-    Options options;      // meaningful when outcome is options
-    Text message;         // the diagnostic line, without its line feed, when outcome is error
+    Options options;  // meaningful when outcome is options
+    Text message;     // the diagnostic line, without its line feed, when outcome is error
 };
 
 // Reasons a value fails to parse, as the messages write them.
@@ -72,14 +82,14 @@ bool isPrintable(char32_t codePoint);
 // is printable UTF-8 or an escape sequence.
 Text quote(std::string_view text);
 
-// Scans the arguments that follow the program name. Pure: no output, no exit.
+// Scans the arguments that follow the program name. Pure: no output, and no
+// exit but the one of a failed allocation (Text).
 // A text option's value is a view of its argument, which must outlive the options.
-ScanResult scanOptions(std::span<const std::string_view> args);
+ScanResult scanOptions(std::span<const char* const> args);
 
 // The usage text for the program's options, or for any table given (tests
 // give tables that reach the rules the program's own table does not).
-Text usageText(std::string_view programName,
-                      std::span<const OptionSpec> options = optionTable);
+Text usageText(std::string_view programName, std::span<const OptionSpec> options = optionTable);
 
 // Writes the usage text to standard error.
 void printUsage(std::string_view programName);

@@ -5,6 +5,14 @@
 #include <cstring>
 #include <utility>
 
+#include "output.h"
+
+void exitOutOfMemory()
+{
+    writeToStandardError("out of memory\n");
+    std::exit(1);
+}
+
 Text::Text(Text&& other) noexcept { *this = std::move(other); }
 
 Text& Text::operator=(Text&& other) noexcept
@@ -14,7 +22,6 @@ Text& Text::operator=(Text&& other) noexcept
         bytes = std::exchange(other.bytes, nullptr);
         size = std::exchange(other.size, 0);
         capacity = std::exchange(other.capacity, 0);
-        incomplete = std::exchange(other.incomplete, false);
     }
     return *this;
 }
@@ -23,27 +30,27 @@ Text::~Text() { std::free(bytes); }
 
 Text& Text::operator+=(std::string_view part)
 {
-    if (part.empty() || incomplete) return *this;
+    if (part.empty()) return *this;
+    char* target = bytes;
+    std::size_t wanted = capacity;
     if (part.size() > capacity - size) {
-        // Doubling keeps a long message's appends linear; the sum cannot
-        // overflow for text that fits in memory.
-        std::size_t wanted = capacity < 64 ? 64 : capacity;
+        // Doubling keeps a long message's appends linear.
+        wanted = capacity < 64 ? 64 : capacity;
         while (wanted - size < part.size()) {
-            if (wanted > static_cast<std::size_t>(-1) / 2) {
-                incomplete = true;
-                return *this;
-            }
+            if (wanted > static_cast<std::size_t>(-1) / 2) exitOutOfMemory();
             wanted *= 2;
         }
-        void* grown = std::realloc(bytes, wanted);
-        if (grown == nullptr) {
-            incomplete = true;
-            return *this;
-        }
-        bytes = static_cast<char*>(grown);
+        target = static_cast<char*>(std::malloc(wanted));
+        if (target == nullptr) exitOutOfMemory();
+        if (size != 0) std::memcpy(target, bytes, size);
+    }
+    std::memcpy(target + size, part.data(), part.size());
+    if (target != bytes) {
+        // Freed only now: part may lie in the old block.
+        std::free(bytes);
+        bytes = target;
         capacity = wanted;
     }
-    std::memcpy(bytes + size, part.data(), part.size());
     size += part.size();
     return *this;
 }

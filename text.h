@@ -16,20 +16,22 @@ struct Text {
     Text& operator=(Text&& other) noexcept;
     ~Text();
 
-    // Appends part. When memory runs out the text keeps what it had and
-    // says so through complete().
+    // Appends part, which may be a view of this text itself. When memory runs
+    // out the program ends there, with "out of memory" and status 1: a text
+    // cut short would be written as if it were whole.
     Text& operator+=(std::string_view part);
     Text& operator+=(char c) { return *this += std::string_view(&c, 1); }
 
-    operator std::string_view() const { return {bytes, size}; }  // NOLINT(google-explicit-constructor)
+    operator std::string_view() const { return {bytes, size}; }
     [[nodiscard]] std::string_view view() const { return {bytes, size}; }
-    [[nodiscard]] bool complete() const { return !incomplete; }
 
-private:
+  private:
     char* bytes = nullptr;
     std::size_t size = 0;
     std::size_t capacity = 0;
-    bool incomplete = false;
 };
+
+// Writes "out of memory" to standard error and ends the program with status 1.
+[[noreturn]] void exitOutOfMemory();
 
 inline bool operator==(const Text& text, std::string_view other) { return text.view() == other; }

@@ -8,10 +8,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <algorithm>
 #include <vector>
 
 #include "day_list.h"
@@ -74,7 +74,11 @@ void walk(benchmark::State& state)
 // minimum of those are reported, which bench/run.sh turns into its table.
 void repeated(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+    benchmark->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(15)
+        ->ReportAggregatesOnly(true);
     benchmark->ComputeStatistics("min", [](const std::vector<double>& times) {
         return *std::min_element(times.begin(), times.end());
     });

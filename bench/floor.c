@@ -16,7 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 
-static const char *const lines[] = {
+static const char* const lines[] = {
     "2026-12-28 w53  \n",     "2026-12-28 w53 Mon  \n", "2026-12-29 w53 Tue  \n",
     "2026-12-30 w53 Wed  \n", "2026-12-31 w53 Thu  \n", "2027-01-01 w53 Fri  \n",
     "2027-01-02 w53 Sat  \n", "2027-01-03 w53 Sun  \n", "2027-01-04 w01  \n",
@@ -34,7 +34,7 @@ static const char names[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"
 
 static int leap(long year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-static char *two(char *out, int value)
+static char* two(char* out, int value)
 {
     out[0] = (char)('0' + value / 10);
     out[1] = (char)('0' + value % 10);
@@ -42,7 +42,7 @@ static char *two(char *out, int value)
 }
 
 /* "YYYY-MM-DD wWW" of a four-digit year; returns the end. */
-static char *dateAndWeek(char *out, const struct tm *t)
+static char* dateAndWeek(char* out, const struct tm* t)
 {
     const long year = t->tm_year + 1900L;
     int thursday = t->tm_yday - (t->tm_wday + 6) % 7 + 3;
@@ -68,36 +68,30 @@ static int converting(long n)
     char line[32];
     for (long i = 0; i < n; i++, day += 86400) {
         struct tm t;
-        if (localtime_r(&day, &t) == NULL)
-            return 1;
-        char *end = dateAndWeek(line, &t);
+        if (localtime_r(&day, &t) == NULL) return 1;
+        char* end = dateAndWeek(line, &t);
         if (t.tm_wday == 1) {
             memcpy(end, "  \n", 3);
-            if (write(1, line, (size_t)(end + 3 - line)) < 0)
-                return 1;
+            if (write(1, line, (size_t)(end + 3 - line)) < 0) return 1;
         }
         *end++ = ' ';
         memcpy(end, names[t.tm_wday], 3);
         memcpy(end + 3, "  \n", 3);
-        if (write(1, line, (size_t)(end + 6 - line)) < 0)
-            return 1;
+        if (write(1, line, (size_t)(end + 6 - line)) < 0) return 1;
     }
     return 0;
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
-    if (argc == 3 && strcmp(argv[1], "-c") == 0)
-        return converting(atol(argv[2]));
+    if (argc == 3 && strcmp(argv[1], "-c") == 0) return converting(atol(argv[2]));
     if (argc == 3 && strcmp(argv[1], "-r") == 0) {
         const long n = atol(argv[2]);
         for (long i = 0; i < n; i++)
-            if ((i % 7 == 1 && write(1, lines[0], 17) < 0) || write(1, lines[1], 21) < 0)
-                return 1;
+            if ((i % 7 == 1 && write(1, lines[0], 17) < 0) || write(1, lines[1], 21) < 0) return 1;
         return 0;
     }
     for (int i = 0; i < 35; i++)
-        if (write(1, lines[i], strlen(lines[i])) < 0)
-            return 1;
+        if (write(1, lines[i], strlen(lines[i])) < 0) return 1;
     return 0;
 }

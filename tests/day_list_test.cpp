@@ -16,7 +16,7 @@ namespace {
 
 // Sets TZ for the life of one test and puts the old value back afterwards.
 class TimeZone {
-public:
+  public:
     explicit TimeZone(const char* zone)
     {
         if (const char* old = std::getenv("TZ")) saved_ = old;
@@ -39,7 +39,7 @@ public:
     TimeZone(const TimeZone&) = delete;
     TimeZone& operator=(const TimeZone&) = delete;
 
-private:
+  private:
     std::optional<std::string> saved_;
 };
 
@@ -125,22 +125,17 @@ TEST_P(IsoWeekAtYearTurns, IsTheWeekOfItsThursday)
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, IsoWeekAtYearTurns,
-    testing::Values(WeekCase{"2025-12-29 Mon", 2025, 362, 1, 1},
-                    WeekCase{"2025-12-31 Wed", 2025, 364, 3, 1},
-                    WeekCase{"2024-12-30 Mon", 2024, 364, 1, 1},
-                    WeekCase{"2019-12-30 Mon", 2019, 363, 1, 1},
-                    WeekCase{"2026-12-31 Thu", 2026, 364, 4, 53},
-                    WeekCase{"2027-01-01 Fri", 2027, 0, 5, 53},
-                    WeekCase{"2027-01-03 Sun", 2027, 2, 0, 53},
-                    WeekCase{"2027-01-04 Mon", 2027, 3, 1, 1},
-                    WeekCase{"2021-01-03 Sun", 2021, 2, 0, 53},
-                    WeekCase{"2022-01-01 Sat", 2022, 0, 6, 52},
-                    WeekCase{"2022-01-02 Sun", 2022, 1, 0, 52},
-                    WeekCase{"2023-01-01 Sun", 2023, 0, 0, 52},
-                    WeekCase{"2026-01-01 Thu", 2026, 0, 4, 1},
-                    WeekCase{"2020-12-31 Thu leap", 2020, 365, 4, 53},
-                    WeekCase{"2032-12-31 Fri leap", 2032, 365, 5, 53},
-                    WeekCase{"2015-12-31 Thu", 2015, 364, 4, 53}),
+    testing::Values(
+        WeekCase{"2025-12-29 Mon", 2025, 362, 1, 1}, WeekCase{"2025-12-31 Wed", 2025, 364, 3, 1},
+        WeekCase{"2024-12-30 Mon", 2024, 364, 1, 1}, WeekCase{"2019-12-30 Mon", 2019, 363, 1, 1},
+        WeekCase{"2026-12-31 Thu", 2026, 364, 4, 53}, WeekCase{"2027-01-01 Fri", 2027, 0, 5, 53},
+        WeekCase{"2027-01-03 Sun", 2027, 2, 0, 53}, WeekCase{"2027-01-04 Mon", 2027, 3, 1, 1},
+        WeekCase{"2021-01-03 Sun", 2021, 2, 0, 53}, WeekCase{"2022-01-01 Sat", 2022, 0, 6, 52},
+        WeekCase{"2022-01-02 Sun", 2022, 1, 0, 52}, WeekCase{"2023-01-01 Sun", 2023, 0, 0, 52},
+        WeekCase{"2026-01-01 Thu", 2026, 0, 4, 1},
+        WeekCase{"2020-12-31 Thu leap", 2020, 365, 4, 53},
+        WeekCase{"2032-12-31 Fri leap", 2032, 365, 5, 53},
+        WeekCase{"2015-12-31 Thu", 2015, 364, 4, 53}),
     [](const testing::TestParamInfo<WeekCase>& row) {
         std::string name;
         for (const char* p = row.param.date; *p != '\0' && *p != ' '; ++p) {
@@ -290,8 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"most_negative_days", "UTC", sunday20261227At2000Utc,
                  optionsOf(std::numeric_limits<std::int64_t>::min()), ""},
         // Clocks go forward at 03:00 on 29 March: a start within an hour of midnight skips it.
-        WalkCase{"helsinki_spring_skips_a_date", "Europe/Helsinki",
-                 friday20260327At2330Helsinki, optionsOf(4),
+        WalkCase{"helsinki_spring_skips_a_date", "Europe/Helsinki", friday20260327At2330Helsinki,
+                 optionsOf(4),
                  "2026-03-27 w13 Fri  \n"
                  "2026-03-28 w13 Sat  \n"
                  "2026-03-30 w14  \n"
@@ -368,8 +363,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"tuesday", sunday20261227At2000Utc + 2 * secondsPerDay, true, 34},
                     CountCase{"saturday", sunday20261227At2000Utc - secondsPerDay, true, 34},
                     CountCase{"sunday_headings_off", sunday20261227At2000Utc, false, 30},
-                    CountCase{"monday_headings_off", sunday20261227At2000Utc + secondsPerDay,
-                              false, 30}),
+                    CountCase{"monday_headings_off", sunday20261227At2000Utc + secondsPerDay, false,
+                              30}),
     [](const testing::TestParamInfo<CountCase>& row) { return row.param.name; });
 
 TEST(WalkMemory, ALongRunStreamsEveryLine)

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Args = std::vector<std::string_view>;
+using Args = std::vector<const char*>;  // as argv holds them
 
 }  // namespace
 
@@ -25,7 +25,8 @@ std::string caseName(const std::string& text)
 {
     std::string name;
     for (const char c : text) {
-        name += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+        name +=
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
     }
     return name.empty() ? "empty" : name;
 }
@@ -81,18 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{"bool_false", {"-week-headings=false"}, 30, "en", false},
         AcceptedCase{"bool_zero", {"-week-headings=0"}, 30, "en", false},
         AcceptedCase{"bool_F_two_hyphens", {"--week-headings=F"}, 30, "en", false},
-        AcceptedCase{"bool_then_true_again", {"-week-headings=0", "-week-headings"}, 30, "en",
-                     true},
-        AcceptedCase{"bool_takes_no_separate_value",
-                     {"-week-headings", "false", "-n", "3"}, 30, "en", true},
+        AcceptedCase{
+            "bool_then_true_again", {"-week-headings=0", "-week-headings"}, 30, "en", true},
+        AcceptedCase{
+            "bool_takes_no_separate_value", {"-week-headings", "false", "-n", "3"}, 30, "en", true},
         AcceptedCase{"non_option_ends_scan", {"7", "-n", "3"}, 30, "en", true},
         AcceptedCase{"non_option_after_option", {"-n", "2", "x", "-n", "3"}, 2, "en", true},
         AcceptedCase{"lone_hyphen_ends_scan", {"-", "-n", "3"}, 30, "en", true},
         AcceptedCase{"double_hyphen_ends_scan", {"--", "-n", "3"}, 30, "en", true},
         AcceptedCase{"error_after_end_unread", {"--", "-x"}, 30, "en", true},
         AcceptedCase{"empty_argument_ends_scan", {"", "-x"}, 30, "en", true},
-        AcceptedCase{"all_three",
-                     {"-n=2", "--lang", "fi", "-week-headings=f"}, 2, "fi", false}),
+        AcceptedCase{"all_three", {"-n=2", "--lang", "fi", "-week-headings=f"}, 2, "fi", false}),
     [](const testing::TestParamInfo<AcceptedCase>& row) { return row.param.name; });
 
 // ---- The argument scan: help requests ----------------------------------------------------
@@ -138,28 +138,35 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"undefined", {"-x"}, "flag provided but not defined: -x"},
         ErrorCase{"case_sensitive", {"-N", "3"}, "flag provided but not defined: -N"},
         ErrorCase{"undefined_value_not_named", {"--x=5"}, "flag provided but not defined: -x"},
-        ErrorCase{"lang_needs_value_after_good", {"-n", "3", "-lang"}, "flag needs an argument: -lang"},
+        ErrorCase{
+            "lang_needs_value_after_good", {"-n", "3", "-lang"}, "flag needs an argument: -lang"},
         ErrorCase{"three_hyphens", {"---n"}, "bad flag syntax: ---n"},
         ErrorCase{"empty_name_equals", {"-=5"}, "bad flag syntax: -=5"},
         ErrorCase{"two_hyphens_equals", {"--=5"}, "bad flag syntax: --=5"},
         ErrorCase{"n_last", {"-n"}, "flag needs an argument: -n"},
         ErrorCase{"n_last_two_hyphens", {"--n"}, "flag needs an argument: -n"},
         ErrorCase{"lang_last", {"-lang"}, "flag needs an argument: -lang"},
-        ErrorCase{"bool_no", {"-week-headings=no"},
+        ErrorCase{"bool_no",
+                  {"-week-headings=no"},
                   "invalid boolean value \"no\" for -week-headings: parse error"},
-        ErrorCase{"bool_empty", {"-week-headings="},
+        ErrorCase{"bool_empty",
+                  {"-week-headings="},
                   "invalid boolean value \"\" for -week-headings: parse error"},
-        ErrorCase{"bool_two_hyphens", {"--week-headings=yes"},
+        ErrorCase{"bool_two_hyphens",
+                  {"--week-headings=yes"},
                   "invalid boolean value \"yes\" for -week-headings: parse error"},
         ErrorCase{"int_word", {"-n", "abc"}, "invalid value \"abc\" for flag -n: parse error"},
         ErrorCase{"int_empty", {"-n="}, "invalid value \"\" for flag -n: parse error"},
         ErrorCase{"int_bad_octal", {"-n", "08"}, "invalid value \"08\" for flag -n: parse error"},
         ErrorCase{"int_bare_prefix", {"-n", "0x"}, "invalid value \"0x\" for flag -n: parse error"},
-        ErrorCase{"int_blank_before", {"-n", " 5"}, "invalid value \" 5\" for flag -n: parse error"},
+        ErrorCase{
+            "int_blank_before", {"-n", " 5"}, "invalid value \" 5\" for flag -n: parse error"},
         ErrorCase{"int_blank_after", {"-n", "5 "}, "invalid value \"5 \" for flag -n: parse error"},
-        ErrorCase{"int_too_big", {"-n", "12345678901234567890"},
+        ErrorCase{"int_too_big",
+                  {"-n", "12345678901234567890"},
                   "invalid value \"12345678901234567890\" for flag -n: value out of range"},
-        ErrorCase{"int_quoted_in_message", {"-n", "\"\\\t\x01"},
+        ErrorCase{"int_quoted_in_message",
+                  {"-n", "\"\\\t\x01"},
                   "invalid value \"\\\"\\\\\\t\\x01\" for flag -n: parse error"},
         ErrorCase{"first_error_wins", {"-x", "-y"}, "flag provided but not defined: -x"}),
     [](const testing::TestParamInfo<ErrorCase>& row) { return row.param.name; });
@@ -203,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"0xa_b", 171, {}}, IntegerCase{"0x_a", 10, {}}, IntegerCase{"0XA_B", 171, {}},
         IntegerCase{"0xa__b", 0, parseErrorReason}, IntegerCase{"0xa_", 0, parseErrorReason},
         IntegerCase{"0x1", 1, {}}, IntegerCase{"0o7", 7, {}}, IntegerCase{"0b1", 1, {}},
-        IntegerCase{"0o_7", 7, {}}, IntegerCase{"0O_1_7", 15, {}},
-        IntegerCase{"-0b1", -1, {}}, IntegerCase{"0XF", 15, {}}, IntegerCase{"0xZ", 0, parseErrorReason},
+        IntegerCase{"0o_7", 7, {}}, IntegerCase{"0O_1_7", 15, {}}, IntegerCase{"-0b1", -1, {}},
+        IntegerCase{"0XF", 15, {}}, IntegerCase{"0xZ", 0, parseErrorReason},
         IntegerCase{"9223372036854775807", int64Max, {}},
         IntegerCase{"-9223372036854775808", int64Min, {}},
         IntegerCase{"0x7fffffffffffffff", int64Max, {}},
@@ -216,19 +223,19 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"18446744073709551616", 0, rangeErrorReason},
         IntegerCase{"99999999999999999999", 0, rangeErrorReason},
         IntegerCase{"0x10000000000000000", 0, rangeErrorReason},
-        IntegerCase{"00000000000000000000000001", 1, {}},
-        IntegerCase{"", 0, parseErrorReason}, IntegerCase{"-", 0, parseErrorReason},
-        IntegerCase{"+", 0, parseErrorReason}, IntegerCase{"+-1", 0, parseErrorReason},
-        IntegerCase{"--1", 0, parseErrorReason}, IntegerCase{"0x", 0, parseErrorReason},
-        IntegerCase{"0b", 0, parseErrorReason}, IntegerCase{"0o", 0, parseErrorReason},
-        IntegerCase{"0x_", 0, parseErrorReason}, IntegerCase{"08", 0, parseErrorReason},
-        IntegerCase{"0b2", 0, parseErrorReason}, IntegerCase{"0o8", 0, parseErrorReason},
-        IntegerCase{"0xg", 0, parseErrorReason}, IntegerCase{"12a", 0, parseErrorReason},
-        IntegerCase{"_1", 0, parseErrorReason}, IntegerCase{"1_", 0, parseErrorReason},
-        IntegerCase{"1__0", 0, parseErrorReason}, IntegerCase{"0_", 0, parseErrorReason},
-        IntegerCase{"-_1", 0, parseErrorReason}, IntegerCase{" 1", 0, parseErrorReason},
-        IntegerCase{"1 ", 0, parseErrorReason}, IntegerCase{"1.0", 0, parseErrorReason},
-        IntegerCase{"1e3", 0, parseErrorReason}, IntegerCase{"\xd9\xa1", 0, parseErrorReason}),
+        IntegerCase{"00000000000000000000000001", 1, {}}, IntegerCase{"", 0, parseErrorReason},
+        IntegerCase{"-", 0, parseErrorReason}, IntegerCase{"+", 0, parseErrorReason},
+        IntegerCase{"+-1", 0, parseErrorReason}, IntegerCase{"--1", 0, parseErrorReason},
+        IntegerCase{"0x", 0, parseErrorReason}, IntegerCase{"0b", 0, parseErrorReason},
+        IntegerCase{"0o", 0, parseErrorReason}, IntegerCase{"0x_", 0, parseErrorReason},
+        IntegerCase{"08", 0, parseErrorReason}, IntegerCase{"0b2", 0, parseErrorReason},
+        IntegerCase{"0o8", 0, parseErrorReason}, IntegerCase{"0xg", 0, parseErrorReason},
+        IntegerCase{"12a", 0, parseErrorReason}, IntegerCase{"_1", 0, parseErrorReason},
+        IntegerCase{"1_", 0, parseErrorReason}, IntegerCase{"1__0", 0, parseErrorReason},
+        IntegerCase{"0_", 0, parseErrorReason}, IntegerCase{"-_1", 0, parseErrorReason},
+        IntegerCase{" 1", 0, parseErrorReason}, IntegerCase{"1 ", 0, parseErrorReason},
+        IntegerCase{"1.0", 0, parseErrorReason}, IntegerCase{"1e3", 0, parseErrorReason},
+        IntegerCase{"\xd9\xa1", 0, parseErrorReason}),
     [](const testing::TestParamInfo<IntegerCase>& row) {
         return std::to_string(row.index) + "_" + caseName(row.param.text);
     });
@@ -240,37 +247,36 @@ const std::string binary2To64 = "0b1" + std::string(64, '0');
 
 INSTANTIATE_TEST_SUITE_P(
     Overflowing, IntegerSyntax,
-    testing::Values(
-        IntegerCase{"99999999999999999999", 0, rangeErrorReason},
-        IntegerCase{"-99999999999999999999", 0, rangeErrorReason},
-        IntegerCase{"+99_999_999_999_999_999_999", 0, rangeErrorReason},
-        IntegerCase{"99999999999999999999 ", 0, parseErrorReason},
-        IntegerCase{" 99999999999999999999", 0, parseErrorReason},
-        IntegerCase{"99999999999999999999x", 0, parseErrorReason},
-        IntegerCase{"-99999999999999999999x", 0, parseErrorReason},
-        IntegerCase{"_99999999999999999999", 0, parseErrorReason},
-        IntegerCase{"99999999999999999999_", 0, parseErrorReason},
-        IntegerCase{"-_99999999999999999999", 0, parseErrorReason},
-        IntegerCase{"9999999999x9999999999", 0, parseErrorReason},
-        IntegerCase{"9999999999__9999999999", 0, parseErrorReason},
-        IntegerCase{"9223372036854775808x", 0, parseErrorReason},
-        IntegerCase{"-9223372036854775809x", 0, parseErrorReason},
-        IntegerCase{"18446744073709551615x", 0, parseErrorReason},
-        IntegerCase{"18446744073709551616_", 0, parseErrorReason},
-        IntegerCase{"0x10000000000000000g", 0, parseErrorReason},
-        IntegerCase{"-0x10000000000000000", 0, rangeErrorReason},
-        IntegerCase{"0x_1_0000_0000_0000_0000", 0, rangeErrorReason},
-        IntegerCase{"0xg10000000000000000", 0, parseErrorReason},
-        IntegerCase{"0x100000000g00000000", 0, parseErrorReason},
-        IntegerCase{"02000000000000000000000", 0, rangeErrorReason},
-        IntegerCase{"-0o2000000000000000000000", 0, rangeErrorReason},
-        IntegerCase{"020000000000000000000008", 0, parseErrorReason},
-        IntegerCase{"0o2000000000000000000000_", 0, parseErrorReason},
-        IntegerCase{"09000000000000000000000", 0, parseErrorReason},
-        IntegerCase{binary2To64, 0, rangeErrorReason},
-        IntegerCase{"-" + binary2To64, 0, rangeErrorReason},
-        IntegerCase{binary2To64 + "2", 0, parseErrorReason},
-        IntegerCase{"0b2" + binary2To64.substr(2), 0, parseErrorReason}),
+    testing::Values(IntegerCase{"99999999999999999999", 0, rangeErrorReason},
+                    IntegerCase{"-99999999999999999999", 0, rangeErrorReason},
+                    IntegerCase{"+99_999_999_999_999_999_999", 0, rangeErrorReason},
+                    IntegerCase{"99999999999999999999 ", 0, parseErrorReason},
+                    IntegerCase{" 99999999999999999999", 0, parseErrorReason},
+                    IntegerCase{"99999999999999999999x", 0, parseErrorReason},
+                    IntegerCase{"-99999999999999999999x", 0, parseErrorReason},
+                    IntegerCase{"_99999999999999999999", 0, parseErrorReason},
+                    IntegerCase{"99999999999999999999_", 0, parseErrorReason},
+                    IntegerCase{"-_99999999999999999999", 0, parseErrorReason},
+                    IntegerCase{"9999999999x9999999999", 0, parseErrorReason},
+                    IntegerCase{"9999999999__9999999999", 0, parseErrorReason},
+                    IntegerCase{"9223372036854775808x", 0, parseErrorReason},
+                    IntegerCase{"-9223372036854775809x", 0, parseErrorReason},
+                    IntegerCase{"18446744073709551615x", 0, parseErrorReason},
+                    IntegerCase{"18446744073709551616_", 0, parseErrorReason},
+                    IntegerCase{"0x10000000000000000g", 0, parseErrorReason},
+                    IntegerCase{"-0x10000000000000000", 0, rangeErrorReason},
+                    IntegerCase{"0x_1_0000_0000_0000_0000", 0, rangeErrorReason},
+                    IntegerCase{"0xg10000000000000000", 0, parseErrorReason},
+                    IntegerCase{"0x100000000g00000000", 0, parseErrorReason},
+                    IntegerCase{"02000000000000000000000", 0, rangeErrorReason},
+                    IntegerCase{"-0o2000000000000000000000", 0, rangeErrorReason},
+                    IntegerCase{"020000000000000000000008", 0, parseErrorReason},
+                    IntegerCase{"0o2000000000000000000000_", 0, parseErrorReason},
+                    IntegerCase{"09000000000000000000000", 0, parseErrorReason},
+                    IntegerCase{binary2To64, 0, rangeErrorReason},
+                    IntegerCase{"-" + binary2To64, 0, rangeErrorReason},
+                    IntegerCase{binary2To64 + "2", 0, parseErrorReason},
+                    IntegerCase{"0b2" + binary2To64.substr(2), 0, parseErrorReason}),
     [](const testing::TestParamInfo<IntegerCase>& row) {
         return std::to_string(row.index) + "_" + caseName(row.param.text);
     });
@@ -324,7 +330,10 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"emoji", "\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
         QuoteCase{"unassigned_plane1", "\xf0\x9f\xbf\xbf", "\"\\U0001ffff\""},
         QuoteCase{"private_use_plane15", "\xf3\xb0\x80\x80", "\"\\U000f0000\""},
-        QuoteCase{"invalid_byte", "a\xff" "b", "\"a\\xffb\""},
+        QuoteCase{"invalid_byte",
+                  "a\xff"
+                  "b",
+                  "\"a\\xffb\""},
         QuoteCase{"lone_continuation", "\x80", "\"\\x80\""},
         QuoteCase{"truncated_sequence", "\xe2\x82", "\"\\xe2\\x82\""},
         QuoteCase{"overlong_slash", "\xc0\xaf", "\"\\xc0\\xaf\""},
@@ -356,7 +365,10 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"largest_code_point", "\xf4\x8f\xbf\xbf", "\"\\U0010ffff\""},
         QuoteCase{"lead_byte_f5", "\xf5\x80\x80\x80", "\"\\xf5\\x80\\x80\\x80\""},
         QuoteCase{"lone_lead_byte", "\xc2", "\"\\xc2\""},
-        QuoteCase{"lead_byte_then_ascii", "\xc2" "A", "\"\\xc2A\""},
+        QuoteCase{"lead_byte_then_ascii",
+                  "\xc2"
+                  "A",
+                  "\"\\xc2A\""},
         QuoteCase{"four_bytes_truncated", "\xf0\x90\x80", "\"\\xf0\\x90\\x80\""},
         // Bytes that start no sequence, before three that would continue one.
         QuoteCase{"continuation_as_lead", "\x80\x90\x80\x80", "\"\\x80\\x90\\x80\\x80\""},
@@ -373,11 +385,11 @@ TEST(Printable, AsciiIsPrintableFromSpaceToTilde)
 
 TEST(Printable, FollowsUnicodeCategories)
 {
-    for (const char32_t cp : {U'\u00e4', U'\u00c5', U'\u0301', U'\u0661', U'\u20ac', U'\u3042',
-                              U'\U0001F600', U'\U00020000', U'\uFFFD',
-                              // added in Unicode 15.0 to 17.0
-                              U'\U0001FAE8', U'\u0897', U'\U0001CC00', U'\U00011F00',
-                              U'\U00031350', U'\U0002EBF0'}) {
+    for (const char32_t cp :
+         {U'\u00e4', U'\u00c5', U'\u0301', U'\u0661', U'\u20ac', U'\u3042', U'\U0001F600',
+          U'\U00020000', U'\uFFFD',
+          // added in Unicode 15.0 to 17.0
+          U'\U0001FAE8', U'\u0897', U'\U0001CC00', U'\U00011F00', U'\U00031350', U'\U0002EBF0'}) {
         EXPECT_TRUE(isPrintable(cp)) << static_cast<unsigned>(cp);
     }
     for (const char32_t cp : {U'\u0085', U'\u00a0', U'\u00ad', U'\u2000', U'\u200b', U'\u2028',
@@ -397,7 +409,8 @@ TEST(Usage, IsTheStoredText)
 {
     std::ifstream file(DAYLIST_USAGE_FILE, std::ios::binary);
     ASSERT_TRUE(file) << DAYLIST_USAGE_FILE;
-    const std::string stored{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::string stored{std::istreambuf_iterator<char>(file),
+                             std::istreambuf_iterator<char>()};
     EXPECT_EQ(usageText("daylist"), stored);
 }
 
@@ -416,17 +429,16 @@ TEST(Usage, FollowsItsRulesForAnyTable)
         {.name = "q", .kind = OptionKind::text, .defaultText = "a\"b", .help = "quoted"},
         {.name = "w", .kind = OptionKind::integer, .defaultText = "7", .help = "seven"},
     };
-    EXPECT_EQ(usageText("p", table),
-              "Usage of p:\n"
-              "  -ab\n    \tfive bytes\n"
-              "  -b\ttrue (default true)\n"
-              "  -q string\n    \tquoted (default \"a\\\"b\")\n"
-              "  -s string\n    \ttext false (default \"false\")\n"
-              "  -t string\n    \ttext zero (default \"0\")\n"
-              "  -v\tfalse\n"
-              "  -w int\n    \tseven (default 7)\n"
-              "  -x int\n    \tzero\n"
-              "  -zeta string\n    \tempty text\n");
+    EXPECT_EQ(usageText("p", table), "Usage of p:\n"
+                                     "  -ab\n    \tfive bytes\n"
+                                     "  -b\ttrue (default true)\n"
+                                     "  -q string\n    \tquoted (default \"a\\\"b\")\n"
+                                     "  -s string\n    \ttext false (default \"false\")\n"
+                                     "  -t string\n    \ttext zero (default \"0\")\n"
+                                     "  -v\tfalse\n"
+                                     "  -w int\n    \tseven (default 7)\n"
+                                     "  -x int\n    \tzero\n"
+                                     "  -zeta string\n    \tempty text\n");
 }
 
 TEST(Usage, NamesTheProgramAsInvoked)
@@ -443,7 +455,8 @@ TEST(OptionTable, DefaultTextsMatchTheRecordsDefaults)
         arg += spec.name;
         arg += '=';
         arg += spec.defaultText;
-        ScanResult result = scanOptions(Args{"-n=1", "-lang=x", "-week-headings=false", arg});
+        ScanResult result =
+            scanOptions(Args{"-n=1", "-lang=x", "-week-headings=false", arg.c_str()});
         ASSERT_EQ(result.outcome, ScanOutcome::options) << arg;
         if (spec.integerField != nullptr) {
             EXPECT_EQ(result.options.*spec.integerField, defaults.*spec.integerField);

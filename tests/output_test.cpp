@@ -20,7 +20,7 @@ namespace {
 
 // A pipe whose read end a thread drains into a string, after an optional pause.
 class Pipe {
-public:
+  public:
     Pipe()
     {
         int ends[2];
@@ -61,7 +61,7 @@ public:
         return received_;
     }
 
-private:
+  private:
     void closeWriteEnd()
     {
         if (writeEnd_ >= 0) ::close(writeEnd_);
@@ -141,7 +141,7 @@ struct FaultCase {
 };
 
 class WriteAllUnderFaults : public testing::TestWithParam<FaultCase> {
-protected:
+  protected:
     void SetUp() override
     {
         // The stand-in, when loaded, fails this one write as told.
@@ -182,14 +182,16 @@ TEST_P(WriteAllUnderFaults, EndsAsExpected)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, WriteAllUnderFaults,
-    testing::Values(
-        FaultCase{"interrupted_writes_are_retried", "1:eintr,2:eintr", "one line\n", 0, "one line\n"},
-        FaultCase{"short_writes_are_finished", "1:short,2:short,3:short", "2026-12-27 w52 Sun  \n", 0,
-                  "2026-12-27 w52 Sun  \n"},
-        FaultCase{"a_full_pipe_is_waited_on", "1:eagain,2:eagain-eintr", "abc", 0, "abc"},
-        FaultCase{"a_failure_stops_after_what_was_written", "1:short,2:enospc", "abcd", ENOSPC, "ab"},
-        FaultCase{"a_write_without_progress_gives_up", "1:zero", "abc", EIO, ""},
-        FaultCase{"a_failed_wait_is_reported", "1:eagain-enomem", "abc", ENOMEM, ""}),
+    testing::Values(FaultCase{"interrupted_writes_are_retried", "1:eintr,2:eintr", "one line\n", 0,
+                              "one line\n"},
+                    FaultCase{"short_writes_are_finished", "1:short,2:short,3:short",
+                              "2026-12-27 w52 Sun  \n", 0, "2026-12-27 w52 Sun  \n"},
+                    FaultCase{"a_full_pipe_is_waited_on", "1:eagain,2:eagain-eintr", "abc", 0,
+                              "abc"},
+                    FaultCase{"a_failure_stops_after_what_was_written", "1:short,2:enospc", "abcd",
+                              ENOSPC, "ab"},
+                    FaultCase{"a_write_without_progress_gives_up", "1:zero", "abc", EIO, ""},
+                    FaultCase{"a_failed_wait_is_reported", "1:eagain-enomem", "abc", ENOMEM, ""}),
     [](const testing::TestParamInfo<FaultCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -21,7 +21,6 @@ TEST(Text, KeepsEveryByteAcrossGrowth)
     }
     text += '\0';
     expected += '\0';
-    EXPECT_TRUE(text.complete());
     EXPECT_EQ(text.view(), expected);
 }
 
@@ -30,12 +29,27 @@ TEST(Text, MovesItsBytesAndLeavesTheSourceEmpty)
     Text source("quoted value");
     Text moved(std::move(source));
     EXPECT_EQ(moved.view(), "quoted value");
-    EXPECT_TRUE(source.view().empty());  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_TRUE(
+        source.view().empty());  // NOLINT(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     Text assigned("old");
     assigned = std::move(moved);
     EXPECT_EQ(assigned.view(), "quoted value");
     assigned += "!";
     EXPECT_EQ(assigned.view(), "quoted value!");
+}
+
+// A text's own bytes appended to it, across a move of its block and within it.
+TEST(Text, AppendsItsOwnBytes)
+{
+    std::string expected(64, 'a');
+    Text text(expected);
+    text += text.view();
+    expected += expected;
+    EXPECT_EQ(text.view(), expected);
+    text += "b";
+    text += text.view().substr(0, 10);
+    expected += "b" + expected.substr(0, 10);
+    EXPECT_EQ(text.view(), expected);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Runs a command with the write_faults stand-in preloaded (the faults it
-# makes are WRITE_FAULTS's, see tests/helpers/write_faults.cpp). The
+# Runs a command with a library of tests/helpers preloaded: write_faults
+# (the faults it makes are WRITE_FAULTS's) or alloc_faults (ALLOC_FAULTS's). The
 # library is named without its folder, which the loader finds through the
 # library path: a path in LD_PRELOAD would be split at a blank. PRELOAD is
 # LD_, or DAYLIST_TARGET_ for an emulated program, to which tests/emulate.sh

@@ -1,6 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# clang-tidy (rules in .clang-tidy) and cppcheck, any finding a failure,
+# The layout of .clang-format, then clang-tidy (rules in .clang-tidy) and
+# cppcheck, any finding a failure,
 # over the files the builds compile, as their compile databases list them:
 # the "test" preset's (the program, its tests and their helpers) and the
 # "fuzz" preset's (the program and the fuzzer), configured first where
@@ -10,6 +11,9 @@ cd "$(dirname "$0")/.."
 for preset in test fuzz; do
     [[ -f build-$preset/compile_commands.json ]] || cmake --preset "$preset" >/dev/null
 done
+
+# Every C and C++ file but the generated table in .clang-format's layout.
+git ls-files -z '*.c' '*.cpp' '*.h' ':!printable_ranges.h' | xargs -0 clang-format --dry-run --Werror
 
 # One clang-tidy a file, as many at once as there are cores; the fuzz
 # build adds only the fuzzer to what the test build holds.

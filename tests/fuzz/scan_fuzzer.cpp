@@ -55,8 +55,11 @@ void appendUtf8(std::string& out, char32_t cp)
 std::size_t utf8Length(std::string_view text, char32_t& cp)
 {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    std::size_t length = b(0) < 0x80 ? 1 : b(0) >= 0xC2 && b(0) <= 0xDF ? 2
-                       : b(0) >= 0xE0 && b(0) <= 0xEF ? 3 : b(0) >= 0xF0 && b(0) <= 0xF4 ? 4 : 0;
+    std::size_t length = b(0) < 0x80                    ? 1
+                         : b(0) >= 0xC2 && b(0) <= 0xDF ? 2
+                         : b(0) >= 0xE0 && b(0) <= 0xEF ? 3
+                         : b(0) >= 0xF0 && b(0) <= 0xF4 ? 4
+                                                        : 0;
     if (length == 0 || length > text.size()) return 0;
     cp = length == 1 ? b(0) : b(0) & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
@@ -177,9 +180,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         owned.emplace_back(input.substr(start, end - start));
         start = end + 1;
     }
+    std::vector<const char*> argv;
+    argv.reserve(owned.size());
+    for (const std::string& arg : owned) argv.push_back(arg.c_str());
     const std::vector<std::string_view> args(owned.begin(), owned.end());
 
-    const ScanResult result = scanOptions(args);
+    const ScanResult result = scanOptions(argv);
     switch (result.outcome) {
     case ScanOutcome::options:
         require(result.message.view().empty(), "accepted options carry no message", input);
@@ -189,11 +195,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case ScanOutcome::help:
         require(result.message.view().empty(), "a help request carries no message", input);
         break;
-    case ScanOutcome::error:
-        checkMessage(result.message);
-        break;
-    default:
-        require(false, "the outcome is options, help or error", input);
+    case ScanOutcome::error: checkMessage(result.message); break;
+    default: require(false, "the outcome is options, help or error", input);
     }
 
     for (const std::string_view arg : args) {

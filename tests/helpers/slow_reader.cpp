@@ -27,15 +27,14 @@
 static void sleepMilliseconds(long ms)
 {
     timespec pause = {ms / 1000, (ms % 1000) * 1000000L};
-    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {}
 }
 
 // One run of the command with descriptor target the pipe's write end, read
 // after pauseMs and then slowly, copied to standard output when keep is
 // set. Gives the command's exit status (or 125 when this failed) and the
 // CPU time it and its children used, in ms.
-static int runThroughPipe(int target, long pauseMs, bool keep, char **command, long long &cpuMs)
+static int runThroughPipe(int target, long pauseMs, bool keep, char** command, long long& cpuMs)
 {
     int ends[2];
     if (pipe(ends) != 0 || fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK) != 0) {
@@ -65,7 +64,8 @@ static int runThroughPipe(int target, long pauseMs, bool keep, char **command, l
             perror("slow_reader: read");
             return 125;
         }
-        if (keep && fwrite(buffer, 1, static_cast<size_t>(got), stdout) != static_cast<size_t>(got)) return 125;
+        if (keep && fwrite(buffer, 1, static_cast<size_t>(got), stdout) != static_cast<size_t>(got))
+            return 125;
         if (pauseMs > 0) sleepMilliseconds(1);
     }
     close(ends[0]);
@@ -79,13 +79,13 @@ static int runThroughPipe(int target, long pauseMs, bool keep, char **command, l
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (argc < 4) {
         (void)fputs("usage: slow_reader FD PAUSE_MS COMMAND [ARG...]\n", stderr);
         return 125;
     }
-    char *end = nullptr;
+    char* end = nullptr;
     const long target = strtol(argv[1], &end, 10);
     const bool targetRead = *end == '\0' && target >= 0 && target <= 2;
     const long pauseMs = strtol(argv[2], &end, 10);

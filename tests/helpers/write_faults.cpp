@@ -29,10 +29,10 @@
 enum { maxFds = 64, maxSpec = 256 };
 static unsigned long calls[maxFds];
 static char lastSpec[maxSpec]; /* the list the counts belong to */
-static int nextPollError; /* 0, or the errno the next poll fails with */
+static int nextPollError;      /* 0, or the errno the next poll fails with */
 
 static const struct {
-    const char *name;
+    const char* name;
     int error;
 } errors[] = {
     {"eintr", EINTR}, {"eagain", EAGAIN}, {"enospc", ENOSPC},
@@ -40,16 +40,16 @@ static const struct {
 };
 
 /* The action the list spec names for this call, or none. */
-static const char *actionFor(const char *spec, int fd, unsigned long call, size_t *length)
+static const char* actionFor(const char* spec, int fd, unsigned long call, size_t* length)
 {
     while (spec != nullptr && *spec != '\0') {
-        char *end;
+        char* end;
         const long specFd = strtol(spec, &end, 10);
         if (*end != ':') return nullptr;
         const unsigned long specCall = strtoul(end + 1, &end, 10);
         if (*end != ':') return nullptr;
-        const char *action = end + 1;
-        const char *next = strchr(action, ',');
+        const char* action = end + 1;
+        const char* next = strchr(action, ',');
         *length = next != nullptr ? static_cast<size_t>(next - action) : strlen(action);
         if (specFd == fd && specCall == call) return action;
         spec = next != nullptr ? next + 1 : nullptr;
@@ -58,28 +58,28 @@ static const char *actionFor(const char *spec, int fd, unsigned long call, size_
 }
 
 /* Starts the counts again when the list spec is not the one they were made under. */
-static void followSpec(const char *spec)
+static void followSpec(const char* spec)
 {
     if (strncmp(spec, lastSpec, maxSpec - 1) == 0) return;
     memset(calls, 0, sizeof calls);
     strncpy(lastSpec, spec, maxSpec - 1);
 }
 
-static int is(const char *action, size_t length, const char *name)
+static int is(const char* action, size_t length, const char* name)
 {
     return strlen(name) == length && strncmp(action, name, length) == 0;
 }
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library's names are reserved
-extern "C" ssize_t write(int fd, const void *data, size_t count)
+extern "C" ssize_t write(int fd, const void* data, size_t count)
 {
     // The list is read anew on each call: the program may write before any
     // constructor of ours would run, and a test may change it as it goes.
-    const char *spec = getenv("WRITE_FAULTS");
+    const char* spec = getenv("WRITE_FAULTS");
     if (spec == nullptr) spec = "";
     followSpec(spec);
     size_t length = 0;
-    const char *action = nullptr;
+    const char* action = nullptr;
     if (fd >= 0 && fd < maxFds) action = actionFor(spec, fd, ++calls[fd], &length);
     if (action != nullptr) {
         if (is(action, length, "short")) count = count > 1 ? count / 2 : count;
@@ -100,7 +100,7 @@ extern "C" ssize_t write(int fd, const void *data, size_t count)
 }
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the C library's names are reserved
-extern "C" int poll(struct pollfd *fds, nfds_t count, int timeout)
+extern "C" int poll(struct pollfd* fds, nfds_t count, int timeout)
 {
     if (nextPollError != 0) {
         errno = nextPollError;
@@ -108,7 +108,7 @@ extern "C" int poll(struct pollfd *fds, nfds_t count, int timeout)
         return -1;
     }
     // The C library's own poll: not every architecture has a poll system call.
-    using Poll = int (*)(struct pollfd *, nfds_t, int);
+    using Poll = int (*)(struct pollfd*, nfds_t, int);
     static const Poll next = reinterpret_cast<Poll>(dlsym(RTLD_NEXT, "poll"));
     return next(fds, count, timeout);
 }
