@@ -11,7 +11,13 @@
 set -uo pipefail
 export LC_ALL=C
 unset LANGUAGE
-work=$(mktemp -d "${TMPDIR:-/tmp}/daylist-test.XXXXXX")
+# Without its work folder a script stops here, before it writes anything:
+# every path it writes is made from it, and an empty one is a path from /.
+work=$(mktemp -d "${TMPDIR:-/tmp}/daylist-test.XXXXXX" 2>/dev/null) || work=
+if [[ -z $work || ! -d $work || ! -w $work ]]; then
+    echo "cannot make a work folder in ${TMPDIR:-/tmp}: set TMPDIR to a folder this user can write"
+    exit 1
+fi
 remove_work() { chmod -R u+rwX "$work" 2>/dev/null || true; rm -rf "$work"; }
 trap remove_work EXIT
 # A test's staged install keeps its record for uninstall in the work
