@@ -24,7 +24,17 @@ format=()
 [[ $instant =~ ^@?[0-9.]+$ ]] && format=(FAKETIME_FMT=%s)
 # What stands there before the child starts is never the child's.
 before=$(cd /dev/shm 2>/dev/null && ls -a)
-env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD }$DAYLIST_FAKETIME" "${format[@]}" "FAKETIME=$instant" "$@" <&0 &
+# libfaketime makes its pair under the child's process number, and cannot
+# start (it exits 1) where a killed run left the shared memory of that
+# number without its semaphore. A child given such a number passes it over:
+# it runs this script again, whose child has a number of its own.
+(
+    if [[ -e /dev/shm/faketime_shm_$BASHPID && ! -e /dev/shm/sem.faketime_sem_$BASHPID ]]; then
+        bash "$0" "$instant" "$@"
+        exit
+    fi
+    exec env "LD_PRELOAD=${LD_PRELOAD:+$LD_PRELOAD }$DAYLIST_FAKETIME" "${format[@]}" "FAKETIME=$instant" "$@"
+) <&0 &
 child=$!
 status=0
 wait "$child" || status=$?
