@@ -62,6 +62,17 @@ lines "" "" >/dev/null
 grep -E -e '-m(branch-protection|indirect)|-fcf-protection left' "$work/configure.out" &&
     fail "a plain configure spoke of another architecture's flag"
 
+# The time_t checks compile as the build does: a packager's flag that
+# needs the build's -Wall does not make them fail, and where no 64-bit
+# time_t compiles (as the checks' results given here say) configure stops.
+lines "-Werror=format-security" "" >/dev/null
+grep -qx 'DAYLIST_TIME_T_64:INTERNAL=1' "$work/b/CMakeCache.txt" ||
+    fail "with CXXFLAGS=-Werror=format-security the time_t check failed"
+if cmake -S "$source_dir" -B "$work/b32" -DDAYLIST_TIME_T_64=0 -DDAYLIST_TIME_BITS_64=0 >"$work/b32.out" 2>&1 ||
+    ! grep -q 'time_t has 32 bits here' "$work/b32.out"; then
+    fail "configure went on without a 64-bit time_t: $(tail -n 5 "$work/b32.out")"
+fi
+
 # Every missing test tool, each with its package, in one message: commands
 # left off PATH, and, where a mount namespace may be made, GoogleTest and
 # libfaketime hidden behind empty folders. The tools this machine lacks
