@@ -15,8 +15,8 @@
 # fields trimmed of surrounding blanks. A stream is written as it is, with
 # \n for a line feed; @ stands for expected/NAME.out or expected/NAME.err;
 # +usage at its end for the usage text (tests/usage.txt) after it; =COMMAND
-# for what COMMAND writes to standard output. COMMAND runs in bash, within
-# ten seconds, with these words of its own:
+# for what COMMAND writes to standard output. COMMAND runs in bash, ended
+# as a hang after ten seconds, with these words of its own:
 #   pin @INSTANT CMD...      CMD with the clock pinned (tests/pinned.sh);
 #                            $sunday, $night, $wednesday, $spring,
 #                            $autumn: instants
@@ -76,10 +76,15 @@ expected() {
     [[ -z $usage ]] || cat "$usage"
 }
 
+# A hang is ended: what the command started goes too (timeout signals its
+# whole process group), by SIGKILL when SIGTERM is not enough.
 started=$SECONDS
-timeout 10 bash -c "$command" >"$work/out" 2>"$work/err" </dev/null
+timeout --kill-after=2 10 bash -c "$command" >"$work/out" 2>"$work/err" </dev/null
 actual=$?
 seconds=$((SECONDS - started))
+if [[ $actual == 124 || $actual == 137 ]]; then
+    fail "it hung: ended after ${seconds}s by the ten-second limit"
+fi
 
 # DAYLIST_BLESS=1 records the actual stream of an @ field as the expected
 # one, for review; the usage text stays out of it.
