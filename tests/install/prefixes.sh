@@ -121,6 +121,11 @@ mkdir -p "$work/kept/usr/local/share/man"
 left=$(uninstalled "$work/kept")
 [[ $left == "./usr ./usr/local ./usr/local/share ./usr/local/share/man " ]] ||
     fail "after uninstall there stand: $left"
+# A second install to the same place keeps the record of the folders the
+# first one made, so uninstall removes them all the same.
+stage /usr/local "$work/twice" >/dev/null
+left=$(uninstalled "$work/twice")
+[[ $left == "" ]] || fail "after two installs to one place and uninstall there stand: $left"
 left=$(uninstalled "$work/new/deeper/root")
 [[ $left == "" && -d $work/new/deeper/root ]] || fail "after uninstall under a new DESTDIR there stand: $left"
 
