@@ -145,6 +145,9 @@ rpm_needs="the RPM needs rpmbuild (the rpm package)"
 said=$(PATH=$path cmake -S "$source_dir" -B "$work/configured" "-DCPACK_GENERATOR=DEB;RPM" 2>&1 | tr -s ' \n' '  ')
 [[ $said == *"Packaging: $deb_needs; $rpm_needs, not on PATH"* ]] ||
     fail "configure without the package tools said: $said"
+# A plain configure, which asks for no package, names none.
+said=$(PATH=$path cmake -S "$source_dir" -B "$work/plain" 2>&1)
+[[ $said != *"Packaging:"* && $said != *Warning* ]] || fail "a plain configure without the package tools said: $said"
 while IFS='|' read -r generators wanted; do
     if message=$(cd "$build" && PATH=$path cpack -G "$generators" -B "$work/without" 2>&1); then
         fail "the package step for $generators without its tools succeeded"
