@@ -22,7 +22,13 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
     message(FATAL_ERROR "DAYLIST_STATIC_ARCHITECTURES: no row of tools/architectures.txt has the "
                         "uname name ${arch}")
   endif()
-  daylist_missing_tools(lacking ${target_TRIPLET}-g++ ${target_EMULATOR})
+  # The host's own architecture's program runs as it is; every other one's
+  # tests run it under qemu-user.
+  set(emulator ${target_EMULATOR})
+  if(arch STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
+    set(emulator)
+  endif()
+  daylist_missing_tools(lacking ${target_TRIPLET}-g++ ${emulator})
   if(lacking)
     list(APPEND missing ${lacking})
     continue()
