@@ -307,7 +307,7 @@ Text quote(std::string_view text)
 
 ScanResult scanOptions(std::span<const char* const> args)
 {
-    ScanResult result;
+    ScanResult result{};
     std::size_t next = 0;
     while (next < args.size()) {
         const std::string_view arg = args[next];
