@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The rows of the table the three shells' completions are held to: first
 # every option name the program accepts, with one hyphen and with two, as
-# its usage text lists them (and the help request), then the rows of
+# its usage text lists them (and the help request), and what follows each
+# option, by whether the usage text gives it a value; then the rows of
 # completion_cases.txt.
 # usage: completion_rows.sh DAYLIST
 # shellcheck source=../lib.sh
@@ -13,4 +14,17 @@ one=$(sed 's/^/-/' <<<"$names")
 two=$(sed 's/^/--/' <<<"$names")
 echo "daylist -|$(printf '%s\n' "$one" "$two" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
 echo "daylist --|$(LC_ALL=C sort <<<"$two" | tr '\n' ' ' | sed 's/ $//')"
+# The word after an option that takes a value (the usage text gives it a
+# type) is that value, whatever it holds; the options go on after it. A
+# boolean option takes no value, so after it come options.
+booleans=$(usage_options "$1" boolean)
+for name in $(usage_options "$1"); do
+    if grep -qxF "$name" <<<"$booleans"; then
+        echo "daylist -$name -w|-week-headings"
+    else
+        echo "daylist -$name -|"
+        echo "daylist --$name -|"
+        echo "daylist -$name x -w|-week-headings"
+    fi
+done
 grep -v '^#' "$(dirname "$0")/completion_cases.txt"
