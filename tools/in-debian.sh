@@ -1,12 +1,15 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Runs the tests in a fresh root of a Debian release, so that what passes
-# does not lean on this machine's own tools: makes the root with debootstrap
-# from Debian's archive, installs what the tests need with that release's
-# apt (tools/install-deps.sh, run inside it), runs README's test command
-# there as root and the whole test preset again, in the same tree, as a
-# normal user, prints each step's time, and removes the root whatever the
-# outcome. Needs root (debootstrap and chroot) and debootstrap.
+# Runs the tests and makes the release in a fresh root of a Debian release,
+# so that what passes does not lean on this machine's own tools: makes the
+# root with debootstrap from Debian's archive, installs what the tests need
+# with that release's apt (tools/install-deps.sh, run inside it), runs
+# README's test command there as root and the whole test preset again, in
+# the same tree, as a normal user, then installs what the release needs
+# (its cross compilers and emulators) and runs the release workflow as
+# that user: every architecture's static program and its tests. Prints
+# each step's time, and removes the root whatever the outcome. Needs root
+# (debootstrap and chroot) and debootstrap.
 #   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
 #                                 early look at the next release
 set -euo pipefail
@@ -43,12 +46,13 @@ quietly() {  # quietly COMMAND...: its output only when it fails
     out=$("$@" 2>&1) || { printf '%s\n' "$out"; return 1; }
 }
 # A release newer than this debootstrap knows is made as its sid is, from
-# its own archive.
-scripts=/usr/share/debootstrap/scripts
-script=$scripts/$release
-[[ -e $script ]] || script=$scripts/sid
-mirror=$(sed -n 's/^DEF_MIRROR="\(.*\)"$/\1/p' "$(command -v debootstrap)")
-timed "debootstrap" quietly debootstrap --variant=minbase "$release" "$root" "$mirror" "$script"
+# its own archive; the empty mirror is debootstrap's own.
+script=$release
+[[ -e /usr/share/debootstrap/scripts/$release ]] || script=sid
+timed "debootstrap" quietly debootstrap --variant=minbase "$release" "$root" "" "$script"
+# The root is a mount point of its own, as / is, so that a mount namespace
+# made inside it (e2e.pinned_leaves_nothing's) can make its mounts private.
+mount --bind "$root" "$root"
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
@@ -72,3 +76,7 @@ in_root useradd --create-home tester
 chown -R --reference="$root/home/tester" "$root/src"
 timed "the test preset as a normal user" \
     in_root su tester -c 'cd /src && cmake --workflow --preset test'
+timed "what the release needs, with $release's apt" \
+    quietly in_root bash -c 'cd /src && bash tools/install-deps.sh release'
+timed "the release workflow as a normal user" \
+    in_root su tester -c 'cd /src && cmake --workflow --preset release'
