@@ -15,7 +15,6 @@ awk -v arch="$arch" '!/^#/ && ($1 == arch || $2 == arch) { found = 1 } END { exi
     "$source/tools/architectures.txt" ||
     { echo "cross.sh: no such architecture: $arch (one of $known)" >&2; exit 2; }
 build=${2:-$source/build-$arch}
-cmake -S "$source" -B "$build" --toolchain "$source/packaging/toolchain.cmake" -DDAYLIST_TARGET="$arch" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON -DDAYLIST_REQUIRE_TEST_TOOLS=ON >/dev/null
+(cd "$source" && cmake --preset cross -B "$build" -DDAYLIST_TARGET="$arch" >/dev/null)
 cmake --build "$build" --target unit_tests output_tests write_faults --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 ctest --test-dir "$build" --label-regex '^unit$' --output-on-failure --parallel 8 --timeout 120
