@@ -5,13 +5,14 @@
 # the command is ended by SIGPIPE; and it runs where a killed run left the
 # shared memory of the child's number without its semaphore, for each of
 # the next numbers, leaving those files as they were. It runs in a /dev/shm
-# and process numbers of its own, in mount and PID namespaces, so that the
-# machine's are never touched; without the rights for them it is skipped.
+# and process numbers of its own, in mount and PID namespaces (with the
+# latter's /proc, which LeakSanitizer reads), so that the machine's are
+# never touched; without the rights for them it is skipped.
 # usage: pinned_shm.sh DAYLIST
 daylist=$1
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
-namespaces=(unshare --mount --pid --fork)
+namespaces=(unshare --mount --pid --fork --mount-proc)
 [[ $EUID == 0 ]] || namespaces+=(--map-root-user)
 if ! "${namespaces[@]}" true 2>/dev/null; then
     echo "skipped: a /dev/shm of its own needs mount and PID namespaces, which may not be made here"
