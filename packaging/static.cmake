@@ -23,10 +23,15 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
                         "uname name ${arch}")
   endif()
   # The host's own architecture's program runs as it is; every other one's
-  # tests run it under qemu-user.
+  # tests run it under qemu-user. Every other architecture's build makes
+  # its unit tests too, with the tests of this build, so that one build of
+  # each architecture serves the release and the tests (the host's own
+  # unit tests run in this build).
   set(emulator ${target_EMULATOR})
+  set(unit_tests ${BUILD_TESTING})
   if(arch STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
     set(emulator)
+    set(unit_tests OFF)
   endif()
   daylist_missing_tools(lacking ${target_TRIPLET}-g++ ${emulator})
   if(lacking)
@@ -45,6 +50,7 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
       -DDAYLIST_FULLY_STATIC:BOOL=ON -DDAYLIST_HARDENING:BOOL=${DAYLIST_HARDENING}
       -DDAYLIST_MAINTAINER:STRING=${DAYLIST_MAINTAINER} -DDAYLIST_HOMEPAGE:STRING=${DAYLIST_HOMEPAGE}
       -DDAYLIST_ZSH_COMPLETION_DIR:STRING=${DAYLIST_ZSH_COMPLETION_DIR}
+      -DBUILD_TESTING:BOOL=${unit_tests} -DDAYLIST_REQUIRE_TEST_TOOLS:BOOL=${DAYLIST_REQUIRE_TEST_TOOLS}
     # The sources are this build's own: every build of static runs the
     # sub-build's make, which does nothing when nothing changed.
     BUILD_ALWAYS ON
@@ -52,7 +58,7 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
     COMMAND ${CMAKE_COMMAND} -E copy ${build}/package/${tarball} ${CMAKE_BINARY_DIR}
     EXCLUDE_FROM_ALL ON
     LOG_CONFIGURE ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
-  list(APPEND daylist_static_programs ${arch}:${build}/daylist:${target_EMULATOR})
+  list(APPEND daylist_static_programs ${arch}:${build}/daylist:${target_EMULATOR}:${unit_tests})
 endforeach()
 if(missing)
   list(JOIN missing ", " missing)

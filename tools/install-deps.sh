@@ -5,7 +5,8 @@
 #   tools/install-deps.sh          what `cmake --workflow --preset test` needs
 #   tools/install-deps.sh release  that, and the compilers and emulators of
 #                                  the release's static programs
-#                                  (tools/architectures.txt)
+#                                  (tools/architectures.txt) and the
+#                                  GoogleTest sources their unit tests build
 #   tools/install-deps.sh ci       all of those, and what .ci/run adds
 #   tools/install-deps.sh bench    what bench/run.sh needs
 set -euo pipefail
