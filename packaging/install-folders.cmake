@@ -17,19 +17,9 @@ function(daylist_full_folder var folder)
   set(${var} "${folder}" PARENT_SCOPE)
 endfunction()
 
-# zsh reads share/zsh/site-functions under /usr/local and other prefixes.
-# Under /usr that folder is the admin's on Debian, whose packages use
-# vendor-completions; the zsh of Fedora, openSUSE and Arch reads only
-# site-functions, so the .rpm keeps it (packaging/each-package.cmake says which
-# package cpack is making).
-set(zsh_folder "${daylist_zsh_configured}")
-if(zsh_folder STREQUAL "")
-  set(zsh_folder ${daylist_datadir}/zsh/site-functions)
-  string(REGEX REPLACE "(.)/+$" "\\1" prefix "${CMAKE_INSTALL_PREFIX}")
-  if(prefix STREQUAL "/usr" AND NOT "$ENV{DAYLIST_CPACK_GENERATOR}" STREQUAL "RPM")
-    set(zsh_folder ${daylist_datadir}/zsh/vendor-completions)
-  endif()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/zsh-folder.cmake)
+daylist_zsh_folder(zsh_folder "${daylist_zsh_configured}" "${daylist_datadir}" "${CMAKE_INSTALL_PREFIX}"
+                   "$ENV{DAYLIST_CPACK_GENERATOR}")
 daylist_full_folder(daylist_zsh_folder "${zsh_folder}")
 
 # The folders made here are recorded for the uninstall target, which removes

@@ -10,11 +10,9 @@
 set -euo pipefail
 arch=${1:?usage: tools/cross.sh ARCH [BUILD_DIR]}
 source=$(cd "$(dirname "$0")/.." && pwd)
-known=$(awk '!/^#/ { printf "%s%s (%s)", sep, $1, $2; sep = ", " }' "$source/tools/architectures.txt")
-awk -v arch="$arch" '!/^#/ && ($1 == arch || $2 == arch) { found = 1 } END { exit !found }' \
-    "$source/tools/architectures.txt" ||
-    { echo "cross.sh: no such architecture: $arch (one of $known)" >&2; exit 2; }
 build=${2:-$source/build-$arch}
-(cd "$source" && cmake --preset cross -B "$build" -DDAYLIST_TARGET="$arch" >/dev/null)
+# The toolchain file looks the row up, and names the rows when none fits.
+configured=$(cd "$source" && cmake --preset cross -B "$build" -DDAYLIST_TARGET="$arch" 2>&1) ||
+    { printf '%s\n' "$configured" >&2; exit 2; }
 cmake --build "$build" --target unit_tests output_tests write_faults --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 ctest --test-dir "$build" --label-regex '^unit$' --output-on-failure --parallel 8 --timeout 120

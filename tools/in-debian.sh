@@ -62,7 +62,7 @@ mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
 echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/90daylist"
 
 mkdir "$root/src"
-tar -C "$source" --exclude='./build*' --exclude=./tools/unicode/node_modules -cf - . | tar -C "$root/src" -xf -
+bash "$source/tools/copy-tree.sh" "$source" "$root/src"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
 timed "what the tests need, with $release's apt" \
     quietly in_root bash -c 'cd /src && bash tools/install-deps.sh'

@@ -31,13 +31,12 @@ while read -r tool package needed_by; do
         fi
     done
 done <"$(dirname "$0")/needs.txt"
-# The release's compilers and emulators, one row of architectures.txt each.
+# The release's compilers and emulators: the packages each row of
+# architectures.txt names, for its compiler and its emulator.
 if [[ " ${groups[*]} " == *" release "* ]]; then
-    while read -r _ _ triplet emulator; do
-        [[ -z $triplet ]] && continue
-        compiler=g++-$triplet
-        present "$triplet-g++" || missing+=("${compiler//_/-}")
-        present "$emulator" || missing+=(qemu-user)
+    while read -r _ _ triplet emulator compiler_package emulator_package; do
+        present "$triplet-g++" || missing+=("$compiler_package")
+        present "$emulator" || missing+=("$emulator_package")
     done < <(grep -v '^#' "$(dirname "$0")/architectures.txt")
 fi
 

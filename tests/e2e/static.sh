@@ -7,21 +7,19 @@
 # The root is entered by chroot as root, else in a user namespace of its
 # own; where neither may be made, that part is skipped, saying why.
 # README's table of static programs holds the architecture's row as
-# tools/architectures.txt names it, with the oldest kernel `file` reports,
-# and as many rows as that table.
-# usage: static.sh ARCH PROGRAM [HOST_DAYLIST]
-arch=$1 program=$2 host=${3-}
+# tools/architectures.txt names it (DEBIAN, as the build read it), with the
+# oldest kernel `file` reports, and as many rows as that table (ROWS).
+# usage: static.sh ARCH DEBIAN ROWS PROGRAM [HOST_DAYLIST]
+arch=$1 debian=$2 table_rows=$3 program=$4 host=${5-}
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
 
-table=$source_dir/tools/architectures.txt
-debian=$(awk -v arch="$arch" '!/^#/ && $1 == arch { print $2 }' "$table")
 kernel=$(file -b "$program" | sed -n 's|.*for GNU/Linux \([0-9.]*\).*|\1|p')
 row=$(grep -E "^\| $arch \|" "$source_dir/README.md")
 [[ $row == "| $arch | $debian | $kernel |" ]] ||
     fail "README's row for $arch: ${row:-none}; expected: | $arch | $debian | $kernel |"
 rows=$(grep -cE '^\| [a-z0-9_]+ \| [a-z0-9]+ \| [0-9.]+ \|$' "$source_dir/README.md")
-[[ $rows == "$(grep -cv '^#' "$table")" ]] || fail "README lists $rows static programs, $table $(grep -cv '^#' "$table")"
+[[ $rows == "$table_rows" ]] || fail "README lists $rows static programs, tools/architectures.txt $table_rows"
 
 headers=$(readelf -lW "$program") || { echo "readelf cannot read $program"; exit 1; }
 grep -Eq '^ +(INTERP|DYNAMIC) ' <<<"$headers" && fail "$program asks for a loader: $headers"

@@ -22,6 +22,8 @@ foreach(name IN ITEMS aarch64 arm64)
   daylist_architecture(${name} row)
   expect("the row of ${name}" "${row_UNAME} ${row_DEBIAN} ${row_TRIPLET}" "aarch64 arm64 aarch64-linux-gnu")
 endforeach()
+daylist_architecture(armhf row)
+expect("the packages of armhf" "${row_COMPILER_PACKAGE} ${row_EMULATOR_PACKAGE}" "g++-arm-linux-gnueabihf qemu-user")
 daylist_architecture(no-such-name row)
 expect("the row of no-such-name" "${row_UNAME}" "")
 

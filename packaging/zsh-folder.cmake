@@ -1,0 +1,20 @@
+# SPDX-License-Identifier: MIT
+# daylist_zsh_folder(VAR CONFIGURED DATADIR PREFIX GENERATOR): the zsh
+# completion's folder, relative to PREFIX or absolute. CONFIGURED
+# (DAYLIST_ZSH_COMPLETION_DIR) wins; else zsh reads share/zsh/site-functions
+# under /usr/local and other prefixes. Under /usr that folder is the admin's
+# on Debian, whose packages use vendor-completions; the zsh of Fedora,
+# openSUSE and Arch reads only site-functions, so the .rpm (GENERATOR RPM)
+# keeps it. Read when installing (install-folders.cmake) and by the .rpm's
+# list of shared folders (CMakeLists.txt).
+function(daylist_zsh_folder var configured datadir prefix generator)
+  set(folder "${configured}")
+  if(folder STREQUAL "")
+    set(folder ${datadir}/zsh/site-functions)
+    string(REGEX REPLACE "(.)/+$" "\\1" prefix "${prefix}")
+    if(prefix STREQUAL "/usr" AND NOT generator STREQUAL "RPM")
+      set(folder ${datadir}/zsh/vendor-completions)
+    endif()
+  endif()
+  set(${var} "${folder}" PARENT_SCOPE)
+endfunction()
