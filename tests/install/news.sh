@@ -8,7 +8,8 @@
 source=$1 version=$2
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
-if ! git -C "$source" rev-parse --git-dir >/dev/null 2>&1 || [[ $(git -C "$source" rev-parse --show-toplevel) != "$source" ]]; then
+# Told without running git, which a build of the tarball must never do.
+if [[ ! -e $source/.git ]]; then
     echo "skipped: not the top of a git checkout, so no tags to read"
     exit 77
 fi
