@@ -6,7 +6,7 @@
 # for every row; the install checks need the host's own build.
 #   tools/cross.sh ARCH [BUILD_DIR]   ARCH: its uname or Debian name (arm64)
 # Needs the row's compiler, qemu-user and the googletest sources
-# (tools/install-deps.sh ci installs them).
+# (tools/install-deps.sh release installs them).
 set -euo pipefail
 arch=${1:?usage: tools/cross.sh ARCH [BUILD_DIR]}
 source=$(cd "$(dirname "$0")/.." && pwd)

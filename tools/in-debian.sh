@@ -4,12 +4,12 @@
 # so that what passes does not lean on this machine's own tools: makes the
 # root with debootstrap from Debian's archive, installs what the tests need
 # with that release's apt (tools/install-deps.sh, run inside it), runs
-# README's test command there as root and the whole test preset again, in
-# the same tree, as a normal user, then installs what the release needs
-# (its cross compilers and emulators) and runs the release workflow as
-# that user: every architecture's static program and its tests. Prints
-# each step's time, and removes the root whatever the outcome. Needs root
-# (debootstrap and chroot) and debootstrap.
+# README's test command there as root, then installs what the release
+# needs (its cross compilers and emulators) and runs the release workflow,
+# in the same tree, as a normal user: every test again, and every
+# architecture's static program and its tests. Prints each step's time,
+# and removes the root whatever the outcome. Needs root (debootstrap and
+# chroot) and debootstrap.
 #   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
 #                                 early look at the next release
 set -euo pipefail
@@ -70,12 +70,10 @@ in_root bash -c '. /etc/os-release; echo "$PRETTY_NAME: $(cmake --version | head
 
 timed "README's test command as root" \
     in_root bash -c 'cd /src && bash tools/install-deps.sh && cmake --workflow --preset test'
-# The same tree and build, now the user's: the workflow builds nothing
-# again, and every test runs as that user.
+# The same tree, now the user's: the release workflow runs every test
+# again, as that user, beside the static programs' own.
 in_root useradd --create-home tester
 chown -R --reference="$root/home/tester" "$root/src"
-timed "the test preset as a normal user" \
-    in_root su tester -c 'cd /src && cmake --workflow --preset test'
 timed "what the release needs, with $release's apt" \
     quietly in_root bash -c 'cd /src && bash tools/install-deps.sh release'
 timed "the release workflow as a normal user" \
