@@ -2,14 +2,13 @@
 # SPDX-License-Identifier: MIT
 # Runs the tests and makes the release in a fresh root of a Debian release,
 # so that what passes does not lean on this machine's own tools: makes the
-# root with debootstrap from Debian's archive, installs what the tests need
-# with that release's apt (tools/install-deps.sh, run inside it), runs
-# README's test command there as root, then installs what the release
-# needs (its cross compilers and emulators) and runs the release workflow,
-# in the same tree, as a normal user: every test again, and every
-# architecture's static program and its tests. Prints each step's time,
-# and removes the root whatever the outcome. Needs root (debootstrap and
-# chroot) and debootstrap.
+# root with debootstrap from Debian's archive, installs what the tests and
+# the release need (its cross compilers and emulators among them) with that
+# release's apt (tools/install-deps.sh, run inside it), runs README's test
+# command there as root, then the release workflow, in the same tree, as a
+# normal user: every test again, and every architecture's static program
+# and its tests. Prints each step's time, and removes the root whatever
+# the outcome. Needs root (debootstrap and chroot) and debootstrap.
 #   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
 #                                 early look at the next release
 set -euo pipefail
@@ -64,8 +63,8 @@ echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/90daylist"
 mkdir "$root/src"
 bash "$source/tools/copy-tree.sh" "$source" "$root/src"
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
-timed "what the tests need, with $release's apt" \
-    quietly in_root bash -c 'cd /src && bash tools/install-deps.sh'
+timed "what the tests and the release need, with $release's apt" \
+    quietly in_root bash -c 'cd /src && bash tools/install-deps.sh release'
 in_root bash -c '. /etc/os-release; echo "$PRETTY_NAME: $(cmake --version | head -n 1), $(g++ --version | head -n 1), fish $(fish --version | sed "s/.* //"), rpm $(rpm --version | sed "s/.* //")"'
 
 timed "README's test command as root" \
@@ -74,7 +73,5 @@ timed "README's test command as root" \
 # again, as that user, beside the static programs' own.
 in_root useradd --create-home tester
 chown -R --reference="$root/home/tester" "$root/src"
-timed "what the release needs, with $release's apt" \
-    quietly in_root bash -c 'cd /src && bash tools/install-deps.sh release'
 timed "the release workflow as a normal user" \
     in_root su tester -c 'cd /src && cmake --workflow --preset release'
