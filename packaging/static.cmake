@@ -58,7 +58,7 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
     COMMAND ${CMAKE_COMMAND} -E copy ${build}/package/${tarball} ${CMAKE_BINARY_DIR}
     EXCLUDE_FROM_ALL ON
     LOG_CONFIGURE ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
-  list(APPEND daylist_static_programs ${arch}:${build}/daylist:${target_EMULATOR}:${unit_tests}:${target_DEBIAN})
+  list(APPEND daylist_static_programs ${arch}:${build}/daylist)
 endforeach()
 if(missing)
   list(JOIN missing ", " missing)
