@@ -19,26 +19,8 @@ endif()
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_DAYLIST_RELEASE_EPOCH}")
 endif()
-# rpmbuild cannot work in a folder whose path holds a blank, and cpack
-# refuses one: the .rpm is then made through a link without blanks to the
-# same folder, in TMPDIR, named by the folder. The next package of the same
-# run removes the link (the presets make the .rpm first, so their runs leave
-# none); a lone .rpm leaves it for the next run to reuse.
-if(DEFINED ENV{TMPDIR} AND NOT "$ENV{TMPDIR}" MATCHES " ")
-  set(daylist_link_base "$ENV{TMPDIR}")
-else()
-  set(daylist_link_base /tmp)
-endif()
-string(SHA256 daylist_link "${CPACK_PACKAGE_DIRECTORY}")
-string(SUBSTRING "${daylist_link}" 0 16 daylist_link)
-set(daylist_link "${daylist_link_base}/daylist-rpm-${daylist_link}")
-if(CPACK_GENERATOR STREQUAL "RPM" AND CPACK_PACKAGE_DIRECTORY MATCHES " ")
-  file(REMOVE "${daylist_link}")
-  file(CREATE_LINK "${CPACK_PACKAGE_DIRECTORY}" "${daylist_link}" SYMBOLIC)
-  set(CPACK_PACKAGE_DIRECTORY "${daylist_link}")
-elseif(IS_SYMLINK "${daylist_link}")
-  file(REMOVE "${daylist_link}")
-endif()
+# The .rpm is made through a module of our own (its comment says why).
+list(PREPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}/cpack")
 
 # A package staged under a prefix of its own cannot hold a folder outside
 # the prefix the build was configured with: the .rpm would mark its files

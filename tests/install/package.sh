@@ -118,6 +118,18 @@ printf '%s\n' 'CompressExtension = "gz"' 'ValidLicenses = ["MIT"]' >"$work/rpmli
 findings=$(rpmlint -c "$work/rpmlint.toml" "$rpm" 2>&1 | grep -E '^daylist[^ ]*: [EW]: ' |
     grep -Ev ': (E: no-signature|W: no-manual-page-for-binary daylist)$' || true)
 [[ -z $findings ]] || fail "rpmlint: $findings"
+# A lone .rpm in a folder whose path holds a blank, where rpmbuild cannot
+# work: the same bytes, and nothing left in TMPDIR (one without a blank,
+# where the package's link goes).
+if [[ $work == *' '* ]]; then
+    echo "not checked: a lone .rpm's TMPDIR, since the work folder's path holds a blank"
+else
+    mkdir "$work/own-tmp"
+    made=$(cd "$build" && TMPDIR=$work/own-tmp cpack -G RPM -B "$work/lone rpm" 2>&1) || fail "a lone .rpm: $made"
+    cmp -s "$rpm" "$work/lone rpm/$(basename "$rpm")" || fail "a lone .rpm beside a blank differs from $rpm"
+    left=$(ls -A "$work/own-tmp")
+    [[ -z $left ]] || fail "a lone .rpm left in TMPDIR: $left"
+fi
 
 # The binary tarball: the prefix's folders at its top, no folder entries, so
 # that unpacking into /usr/local or ~/.local changes no folder's mode.

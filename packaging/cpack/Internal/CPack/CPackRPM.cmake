@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: MIT
+# cpack reads this in place of its own RPM module (each-package.cmake puts
+# this folder first on its module path). rpmbuild cannot work in a folder
+# whose path holds a blank, and CMake's module refuses one: there the
+# package is made through a link without blanks to the same folder, in
+# TMPDIR, and the link is gone before cpack copies the package out.
+set(daylist_rpm_module "${CMAKE_ROOT}/Modules/Internal/CPack/CPackRPM.cmake")
+if(NOT CPACK_TOPLEVEL_DIRECTORY MATCHES " ")
+  include("${daylist_rpm_module}")
+  return()
+endif()
+if(DEFINED ENV{TMPDIR} AND NOT "$ENV{TMPDIR}" MATCHES " ")
+  set(daylist_link_base "$ENV{TMPDIR}")
+else()
+  set(daylist_link_base /tmp)
+endif()
+string(SHA256 daylist_link "${CPACK_TOPLEVEL_DIRECTORY}")
+string(SUBSTRING "${daylist_link}" 0 16 daylist_link)
+set(daylist_link "${daylist_link_base}/daylist-rpm-${daylist_link}")
+set(daylist_folder "${CPACK_TOPLEVEL_DIRECTORY}")
+# A link of an earlier run that rpmbuild ended is reused.
+file(REMOVE "${daylist_link}")
+file(CREATE_LINK "${daylist_folder}" "${daylist_link}" SYMBOLIC)
+set(CPACK_TOPLEVEL_DIRECTORY "${daylist_link}")
+include("${daylist_rpm_module}")
+set(CPACK_TOPLEVEL_DIRECTORY "${daylist_folder}")
+# The packages' paths as cpack copies them, through the folder itself.
+string(LENGTH "${daylist_link}" daylist_length)
+set(daylist_made)
+foreach(daylist_package IN LISTS GEN_CPACK_OUTPUT_FILES)
+  string(SUBSTRING "${daylist_package}" ${daylist_length} -1 daylist_package)
+  list(APPEND daylist_made "${daylist_folder}${daylist_package}")
+endforeach()
+set(GEN_CPACK_OUTPUT_FILES "${daylist_made}")
+file(REMOVE "${daylist_link}")
