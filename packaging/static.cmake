@@ -24,14 +24,15 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
   endif()
   # The host's own architecture's program runs as it is; every other one's
   # tests run it under qemu-user. Every other architecture's build makes
-  # its unit tests too, with the tests of this build, so that one build of
-  # each architecture serves the release and the tests (the host's own
-  # unit tests run in this build).
+  # its unit tests too (DAYLIST_STATIC_UNIT_TESTS), with the tests of this
+  # build, so that one build of each architecture serves the release and
+  # the tests (the host's own unit tests run in this build).
   set(emulator ${target_EMULATOR})
-  set(unit_tests ${BUILD_TESTING})
+  set(unit_tests OFF)
   if(arch STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)
     set(emulator)
-    set(unit_tests OFF)
+  elseif(BUILD_TESTING AND DAYLIST_STATIC_UNIT_TESTS)
+    set(unit_tests ON)
   endif()
   daylist_missing_tools(lacking ${target_TRIPLET}-g++ ${emulator})
   if(lacking)
