@@ -58,7 +58,7 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
     INSTALL_COMMAND ${CMAKE_CPACK_COMMAND} -G TGZ -B ${build}/package
     COMMAND ${CMAKE_COMMAND} -E copy ${build}/package/${tarball} ${CMAKE_BINARY_DIR}
     EXCLUDE_FROM_ALL ON
-    LOG_CONFIGURE ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
+    LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
   list(APPEND daylist_static_programs ${arch}:${build}/daylist)
 endforeach()
 if(missing)
