@@ -59,6 +59,8 @@ mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
 # Debian's testing suite may carry a Valid-Until that has passed by the time
 # its root is made; its index still names packages that are in the archive.
 echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/90daylist"
+# The root is thrown away after: dpkg need not sync each file it unpacks.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/90daylist"
 
 mkdir "$root/src"
 bash "$source/tools/copy-tree.sh" "$source" "$root/src"
