@@ -18,7 +18,7 @@ string(SHA256 daylist_link "${CPACK_TOPLEVEL_DIRECTORY}")
 string(SUBSTRING "${daylist_link}" 0 16 daylist_link)
 set(daylist_link "${daylist_link_base}/daylist-rpm-${daylist_link}")
 set(daylist_folder "${CPACK_TOPLEVEL_DIRECTORY}")
-# A link of an earlier run that rpmbuild ended is reused.
+# A failed rpmbuild stops cpack before the link goes: the next run replaces it.
 file(REMOVE "${daylist_link}")
 file(CREATE_LINK "${daylist_folder}" "${daylist_link}" SYMBOLIC)
 set(CPACK_TOPLEVEL_DIRECTORY "${daylist_link}")
