@@ -6,8 +6,25 @@
 # PREFIX_EMULATOR_PACKAGE for the row whose uname or Debian name is NAME;
 # PREFIX_UNAME is empty when no row has it.
 # daylist_architectures(VAR): every row's uname name, in the table's order.
+# A row is six words apart by blanks or tabs, as tools/install-deps.sh reads
+# it; blank rows and comments are passed over, and any other row stops
+# configure.
 function(daylist_architecture_rows var)
-  file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/architectures.txt" rows REGEX "^[^# ]")
+  set(table "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/architectures.txt")
+  file(STRINGS "${table}" lines)
+  set(rows)
+  foreach(line IN LISTS lines)
+    string(REGEX MATCHALL "[^ \t]+" fields "${line}")
+    if(NOT fields OR line MATCHES "^[ \t]*#")
+      continue()
+    endif()
+    list(LENGTH fields count)
+    if(NOT count EQUAL 6)
+      message(FATAL_ERROR "tools/architectures.txt: not six words: ${line}")
+    endif()
+    list(JOIN fields " " row)
+    list(APPEND rows "${row}")
+  endforeach()
   set(${var} "${rows}" PARENT_SCOPE)
 endfunction()
 

@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs, from Debian's archive, the packages of tools/needs.txt that a
 # group needs and this machine lacks; does nothing when all are there.
+#   tools/install-deps.sh build    what `cmake --workflow --preset default` needs
 #   tools/install-deps.sh          what `cmake --workflow --preset test` needs
 #   tools/install-deps.sh release  that, and the compilers and emulators of
 #                                  the release's static programs
@@ -11,11 +12,12 @@
 #   tools/install-deps.sh bench    what bench/run.sh needs
 set -euo pipefail
 case ${1:-test} in
+build) groups=(build) ;;
 test) groups=(build test) ;;
 release) groups=(build test release) ;;
 ci) groups=(build test release ci) ;;
 bench) groups=(build bench) ;;
-*) echo "install-deps.sh: no such group: $1 (test, release, ci or bench)" >&2; exit 2 ;;
+*) echo "install-deps.sh: no such group: $1 (build, test, release, ci or bench)" >&2; exit 2 ;;
 esac
 
 present() {  # present TOOL: a command on PATH, or a file (a glob) that exists
@@ -32,12 +34,17 @@ while read -r tool package needed_by; do
     done
 done <"$(dirname "$0")/needs.txt"
 # The release's compilers and emulators: the packages each row of
-# architectures.txt names, for its compiler and its emulator.
+# architectures.txt names, for its compiler and its emulator. A row is six
+# words apart by blanks or tabs, as CMake reads it; blank rows and
+# comments are passed over, and any other row stops the script.
 if [[ " ${groups[*]} " == *" release "* ]]; then
-    while read -r _ _ triplet emulator compiler_package emulator_package; do
-        present "$triplet-g++" || missing+=("$compiler_package")
-        present "$emulator" || missing+=("$emulator_package")
-    done < <(grep -v '^#' "$(dirname "$0")/architectures.txt")
+    while read -r -a row; do
+        ((${#row[@]} == 0)) || [[ ${row[0]} == '#'* ]] && continue
+        ((${#row[@]} == 6)) ||
+            { echo "install-deps.sh: tools/architectures.txt: not six words: ${row[*]}" >&2; exit 2; }
+        present "${row[2]}-g++" || missing+=("${row[4]}")
+        present "${row[3]}" || missing+=("${row[5]}")
+    done <"$(dirname "$0")/architectures.txt"
 fi
 
 ((${#missing[@]} == 0)) && exit 0

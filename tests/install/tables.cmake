@@ -22,8 +22,14 @@ foreach(name IN ITEMS aarch64 arm64)
   daylist_architecture(${name} row)
   expect("the row of ${name}" "${row_UNAME} ${row_DEBIAN} ${row_TRIPLET}" "aarch64 arm64 aarch64-linux-gnu")
 endforeach()
-daylist_architecture(armhf row)
-expect("the packages of armhf" "${row_COMPILER_PACKAGE} ${row_EMULATOR_PACKAGE}" "g++-arm-linux-gnueabihf qemu-user")
+# Every row's packages follow Debian's names: the compiler is g++- and the
+# triplet with its underscores as hyphens, the emulator qemu-user's.
+daylist_architectures(names)
+foreach(name IN LISTS names)
+  daylist_architecture(${name} row)
+  string(REPLACE "_" "-" want "g++-${row_TRIPLET} qemu-user")
+  expect("the packages of ${name}" "${row_COMPILER_PACKAGE} ${row_EMULATOR_PACKAGE}" "${want}")
+endforeach()
 daylist_architecture(no-such-name row)
 expect("the row of no-such-name" "${row_UNAME}" "")
 
