@@ -4,8 +4,9 @@
 # has no dynamic section. Given the host's own build too, the static program
 # is run in an empty root holding nothing but itself and one zone file, and
 # must write what the host's build writes at the same time in that zone.
-# The root is entered by chroot as root, else in a user namespace of its
-# own; where neither may be made, that part is skipped, saying why.
+# The root is entered by util-linux's unshare, which every user has (chroot
+# is in /usr/sbin): as root directly, else in a user namespace of its own;
+# where neither may be made, that part is skipped, saying why.
 # README's table of static programs holds the architecture's row as
 # tools/architectures.txt names it (DEBIAN, as the build read it), with the
 # oldest kernel `file` reports, and as many rows as that table (ROWS).
@@ -30,12 +31,11 @@ root=$work/root
 mkdir -p "$root/usr/share/zoneinfo/${zone%/*}"
 cp "$program" "$root/daylist"
 cp "/usr/share/zoneinfo/$zone" "$root/usr/share/zoneinfo/$zone"
-# Full paths: the program runs with an empty environment but for TZ.
-chroot=$(command -v chroot)
+# A full path: the program runs with an empty environment but for TZ.
 if [[ $EUID == 0 ]]; then
-    enter=("$chroot" "$root")
+    enter=("$(command -v unshare)" --root="$root")
 elif unshare -r true 2>/dev/null; then
-    enter=("$(command -v unshare)" -r "$chroot" "$root")
+    enter=("$(command -v unshare)" -r --root="$root")
 else
     echo "skipped: an empty root needs root or a user namespace, and neither may be had here"
     exit 77
