@@ -3,6 +3,8 @@
 // ISO 8601 week number and the weekday name.
 #include <unistd.h>
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 
@@ -12,15 +14,27 @@
 
 namespace {
 
-// One line on standard error: what failed, and the system's reason when there is one.
+// One line on standard error, in one write so that it is whole or not there
+// at all, even where other programs share the stream: what failed, and the
+// system's reason when there is one. Both are short texts of the C library
+// and of this file; a longer reason is cut, its line feed kept.
 void reportFailure(std::string_view what, std::string_view reason = {})
 {
-    writeToStandardError(what);
+    std::array<char, 256> line{};
+    std::size_t length = 0;
+    const auto append = [&](std::string_view text) {
+        const std::size_t room = line.size() - 1 - length;  // one kept for the line feed
+        const std::size_t taken = text.size() < room ? text.size() : room;
+        std::memcpy(line.data() + length, text.data(), taken);
+        length += taken;
+    };
+    append(what);
     if (!reason.empty()) {
-        writeToStandardError(": ");
-        writeToStandardError(reason);
+        append(": ");
+        append(reason);
     }
-    writeToStandardError("\n");
+    line[length++] = '\n';
+    writeToStandardError({line.data(), length});
 }
 
 // The current instant in whole seconds, rounded down. The C library's clock
