@@ -20,6 +20,11 @@ if [[ -z $work || ! -d $work || ! -w $work ]]; then
 fi
 remove_work() { chmod -R u+rwX "$work" 2>/dev/null || true; rm -rf "$work"; }
 trap remove_work EXIT
+# Every tool a test runs has a home of the test's own (rpm, rpmlint and the
+# shells write there), never the caller's, which may also be unset.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache \
+    XDG_DATA_HOME=$work/home/.local/share XDG_STATE_HOME=$work/home/.local/state
+mkdir "$HOME"
 # A test's staged install keeps its record for uninstall in the work
 # folder, never as the build's own.
 export DAYLIST_INSTALL_RECORD=$work/install-record.txt
