@@ -1,27 +1,30 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Runs the tests and makes the release in a fresh root of a Debian release,
-# so that what passes does not lean on this machine's own tools: makes the
-# root with debootstrap from Debian's archive, installs what the tests and
-# the release need (its cross compilers and emulators among them) with that
-# release's apt (tools/install-deps.sh, run inside it), runs README's test
-# command there as root, then the release workflow, in the same tree, as a
-# normal user: every test again, and every architecture's static program
-# and its tests. Prints each step's time, and removes the root whatever
-# the outcome. Needs root (debootstrap and chroot) and debootstrap.
+# Takes README's routes as a new user of a fresh Debian machine takes them:
+# makes a minbase root of RELEASE with debootstrap from Debian's archive,
+# with sudo and a user who may use it, and as that user, in a login shell,
+# from a copy of the work tree in the user's home, runs README's command
+# that builds and runs the program, its test command and its release
+# command, as README writes them (they install what they need through
+# sudo). The root is entered as a machine's own: a mount namespace whose
+# root it is (pivot_root, not chroot, which refuses user namespaces), so
+# that every test runs there as on a user's machine. Prints each step's
+# time, and removes the root however it ends. Needs root.
 #   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
 #                                 early look at the next release
 set -euo pipefail
 release=${1:?usage: tools/in-debian.sh RELEASE}
 [[ $release =~ ^[a-z]+$ ]] || { echo "in-debian.sh: not a release name: $release" >&2; exit 2; }
-((EUID == 0)) || { echo "in-debian.sh: needs root, for debootstrap and chroot" >&2; exit 2; }
-command -v debootstrap >/dev/null || { echo "in-debian.sh: needs debootstrap (the debootstrap package)" >&2; exit 2; }
+((EUID == 0)) || { echo "in-debian.sh: needs root, for debootstrap and the root's mounts" >&2; exit 2; }
+# Root's tools by their known places, not by PATH.
+debootstrap=$(PATH=/usr/sbin:/sbin command -v debootstrap) ||
+    { echo "in-debian.sh: needs debootstrap (the debootstrap package)" >&2; exit 2; }
+pivot_root=$(PATH=/usr/sbin:/sbin command -v pivot_root)
 source=$(cd "$(dirname "$0")/.." && pwd)
 
 # The root is a folder of its own in TMPDIR (debootstrap takes no path with
 # a blank: then in /tmp), and goes however the script ends. Its mounts are
-# made in a mount namespace of the script's own, so they go with it too,
-# and none is seen outside.
+# made in a mount namespace of the script's own, so they go with it too.
 if [[ -z ${DAYLIST_IN_DEBIAN_ROOT:-} ]]; then
     base=${TMPDIR:-/tmp}
     [[ $base == *" "* ]] && base=/tmp
@@ -39,7 +42,6 @@ timed() {  # timed WHAT COMMAND...: runs the command, then says its time
     "${@:2}"
     echo "== in $release: $1: $((SECONDS - start)) s"
 }
-
 quietly() {  # quietly COMMAND...: its output only when it fails
     local out
     out=$("$@" 2>&1) || { printf '%s\n' "$out"; return 1; }
@@ -48,9 +50,8 @@ quietly() {  # quietly COMMAND...: its output only when it fails
 # its own archive; the empty mirror is debootstrap's own.
 script=$release
 [[ -e /usr/share/debootstrap/scripts/$release ]] || script=sid
-timed "debootstrap" quietly debootstrap --variant=minbase "$release" "$root" "" "$script"
-# The root is a mount point of its own, as / is, so that a mount namespace
-# made inside it (e2e.pinned_leaves_nothing's) can make its mounts private.
+timed "debootstrap" quietly "$debootstrap" --variant=minbase --include=sudo "$release" "$root" "" "$script"
+# The root is a mount point of its own, as pivot_root needs.
 mount --bind "$root" "$root"
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
@@ -61,19 +62,32 @@ mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
 echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/90daylist"
 # The root is thrown away after: dpkg need not sync each file it unpacks.
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/90daylist"
+# sudo looks the machine's name up.
+echo "127.0.1.1 $(uname -n)" >>"$root/etc/hosts"
 
-mkdir "$root/src"
-bash "$source/tools/copy-tree.sh" "$source" "$root/src"
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"; }
-timed "what the tests and the release need, with $release's apt" \
-    quietly in_root bash -c 'cd /src && bash tools/install-deps.sh release'
-in_root bash -c '. /etc/os-release; echo "$PRETTY_NAME: $(cmake --version | head -n 1), $(g++ --version | head -n 1), fish $(fish --version | sed "s/.* //"), rpm $(rpm --version | sed "s/.* //")"'
+# in_root COMMAND...: as root of the new machine, in a mount namespace of
+# its own whose root is the new root, the host's mounts gone from it.
+in_root() {
+    unshare --mount --propagation private bash -c 'cd "$1" && mkdir -p .host && "$2" . .host &&
+        cd / && umount -l /.host && rmdir /.host && shift 2 &&
+        exec /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"' \
+        in_root "$root" "$pivot_root" "$@"
+}
+in_root bash -c '. /etc/os-release && echo "$PRETTY_NAME"'
+in_root useradd --create-home --shell /bin/bash tester
+echo 'tester ALL=(ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/tester"
+mkdir "$root/home/tester/daylist"
+bash "$source/tools/copy-tree.sh" "$source" "$root/home/tester/daylist"
+chown -R --reference="$root/home/tester" "$root/home/tester/daylist"
 
-timed "README's test command as root" \
-    in_root bash -c 'cd /src && bash tools/install-deps.sh && cmake --workflow --preset test'
-# The same tree, now the user's: the release workflow runs every test
-# again, as that user, beside the static programs' own.
-in_root useradd --create-home tester
-chown -R --reference="$root/home/tester" "$root/src"
-timed "the release workflow as a normal user" \
-    in_root su tester -c 'cd /src && cmake --workflow --preset release'
+# README's command that ends in `cmake --workflow --preset PRESET`, and
+# what follows it on that line.
+readme() { sed -n "s/^    \(.*cmake --workflow --preset $1\( .*\)\?\)$/\1/p" "$source/README.md" | head -n 1; }
+as_user() { in_root su - tester -c "cd daylist && $1"; }
+first=$(readme default)
+timed "README's first command as a login user: $first" as_user "$first" | tee "$root/first.out"
+days=$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} w[0-9]{2} [A-Z][a-z]{2}  $' "$root/first.out") || true
+[[ $days == 30 ]] || { echo "in-debian.sh: README's first command wrote $days days, not 30"; exit 1; }
+timed "README's test command as that user: $(readme test)" as_user "$(readme test)"
+timed "README's release command as that user: $(readme release)" as_user "$(readme release)"
+bash "$source/tools/not-run.sh" "$root/home/tester/daylist"/build-*
