@@ -33,7 +33,7 @@ kind() {
         if cmp -s "$work/err" "$work/want" && [[ $status == "$want_status" ]]; then
             continue
         fi
-        if [[ $status == 1 && $(cat "$work/err") == "out of memory" ]]; then
+        if [[ $status == 1 ]] && printf 'out of memory\n' | cmp -s - "$work/err"; then
             failed=$((failed + 1))
             continue
         fi
