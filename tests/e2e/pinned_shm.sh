@@ -3,9 +3,9 @@
 # The pinned clock leaves nothing in /dev/shm, even when a stale pair of
 # libfaketime's files stands there for the process number of pinned.sh and
 # the command is ended by SIGPIPE; and it runs where a killed run left the
-# shared memory of the child's number without its semaphore, for each of
-# the next numbers, leaving those files as they were. It runs in a /dev/shm
-# and process numbers of its own, in mount and PID namespaces (with the
+# shared memory without its semaphore for every third of the next process
+# numbers, leaving those files as they were. It runs in a /dev/shm and
+# process numbers of its own, in mount and PID namespaces (with the
 # latter's /proc, which LeakSanitizer reads), so that the machine's are
 # never touched; without the rights for them it is skipped.
 # usage: pinned_shm.sh DAYLIST
@@ -28,8 +28,10 @@ left=$("${namespaces[@]}" bash -c '
     done
     echo "pairs: $(ls /dev/shm | grep -c .)"
     next=$(sh -c "echo \$\$")
-    # Made by the shell itself, so that no process takes a number meanwhile.
-    for ((pid = next; pid <= next + 40; pid++)); do : >"/dev/shm/faketime_shm_$pid"; done
+    # Made by the shell itself, so that no process takes a number meanwhile;
+    # every third number, so that the script'"'"'s own number and its child'"'"'s
+    # are not stale together.
+    for ((pid = next; pid <= next + 120; pid += 3)); do : >"/dev/shm/faketime_shm_$pid"; done
     for _ in 1 2 3; do bash "$1" @$DAYLIST_SUNDAY "$2" -n 1 || echo "status $?"; done
     echo "after: $(ls /dev/shm | grep -c .)"' shm "$tests_dir/pinned.sh" "$daylist" 2>&1) ||
     fail "could not run in a /dev/shm of its own"
