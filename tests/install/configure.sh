@@ -104,4 +104,24 @@ for tool in "${hidden[@]}"; do
         fail "configure with $tool missing did not name it in its one message: $said"
 done
 
-finish "a packager's flags stand, the build adds what they leave out, and every missing tool is named"
+# A static program of another architecture brings its unit tests unless
+# told not to: configure lists them. Configure only looks its compiler and
+# emulator up, so stand-ins serve.
+arch=aarch64
+[[ $(uname -m) == aarch64 ]] && arch=s390x
+read -r triplet emulator < <(awk -v arch="$arch" '$1 == arch { print $3, $4 }' "$source_dir/tools/architectures.txt")
+mkdir "$work/cross"
+for tool in "$triplet-g++" "$emulator"; do
+    printf '#!/bin/sh\nexit 1\n' >"$work/cross/$tool"
+    chmod +x "$work/cross/$tool"
+done
+if PATH="$work/cross:$PATH" cmake -S "$source_dir" -B "$work/static" -DBUILD_TESTING=ON \
+    -DDAYLIST_STATIC_ARCHITECTURES="$arch" >"$work/static.out" 2>&1; then
+    listed=$(ctest --test-dir "$work/static" -N)
+    grep -q " static\.$arch\.unit$" <<<"$listed" ||
+        fail "the static program of $arch brings no unit tests of its own (static.$arch.unit)"
+else
+    fail "configure with the static program of $arch failed: $(tail -n 5 "$work/static.out")"
+fi
+
+finish "a packager's flags stand, the build adds what they leave out, every missing tool is named, and a static program brings its unit tests"
