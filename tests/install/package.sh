@@ -129,6 +129,13 @@ else
     cmp -s "$rpm" "$work/lone rpm/$(basename "$rpm")" || fail "a lone .rpm beside a blank differs from $rpm"
     left=$(ls -A "$work/own-tmp")
     [[ -z $left ]] || fail "a lone .rpm left in TMPDIR: $left"
+    # A relative TMPDIR, from the folder cpack runs in.
+    made=$(cd "$work" && TMPDIR=own-tmp cpack --config "$build/CPackConfig.cmake" -G RPM \
+        -B "$work/lone rpm, relative TMPDIR" 2>&1) || fail "a lone .rpm with a relative TMPDIR: $made"
+    cmp -s "$rpm" "$work/lone rpm, relative TMPDIR/$(basename "$rpm")" ||
+        fail "a lone .rpm with a relative TMPDIR differs from $rpm"
+    left=$(ls -A "$work/own-tmp")
+    [[ -z $left ]] || fail "a lone .rpm with a relative TMPDIR left in it: $left"
 fi
 
 # The binary tarball: the prefix's folders at its top, no folder entries, so

@@ -9,8 +9,12 @@ if(NOT CPACK_TOPLEVEL_DIRECTORY MATCHES " ")
   include("${daylist_rpm_module}")
   return()
 endif()
-# An empty TMPDIR is no TMPDIR (the link would go to /), as for the shell.
+# An empty TMPDIR is no TMPDIR (the link would go to /), as for the shell,
+# and a relative one is taken from the folder cpack runs in.
 set(daylist_link_base "$ENV{TMPDIR}")
+if(NOT daylist_link_base STREQUAL "")
+  get_filename_component(daylist_link_base "${daylist_link_base}" ABSOLUTE BASE_DIR "$ENV{PWD}")
+endif()
 if(daylist_link_base STREQUAL "" OR daylist_link_base MATCHES " ")
   set(daylist_link_base /tmp)
 endif()
