@@ -18,4 +18,7 @@ endif()
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${target_UNAME})
 set(CMAKE_CXX_COMPILER ${target_TRIPLET}-g++)
+# GCC notes on armhf that passing some arguments changed in GCC 7.1: that
+# concerns linking with objects built before it, which no build here does.
+set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${target_EMULATOR} -L /usr/${target_TRIPLET})

@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Builds daylist and its unit tests for another architecture, a row of
+# Builds daylist's unit tests for another architecture, a row of
 # tools/architectures.txt, through packaging/toolchain.cmake, and runs them
 # under qemu-user. The release's static programs run the end-to-end cases
 # for every row; the install checks need the host's own build.
@@ -11,7 +11,12 @@ set -euo pipefail
 arch=${1:?usage: tools/cross.sh ARCH [BUILD_DIR]}
 source=$(cd "$(dirname "$0")/.." && pwd)
 build=${2:-$source/build-$arch}
-# The toolchain file looks the row up, and names the rows when none fits.
+# The row first: the toolchain file would name the rows too, but CMake goes
+# on to errors of its own.
+table=$source/tools/architectures.txt
+rows() { awk '!/^[[:space:]]*(#|$)/ { print $1 }' "$table" | paste -sd ' '; }
+awk -v arch="$arch" '!/^[[:space:]]*(#|$)/ && ($1 == arch || $2 == arch) { found = 1 } END { exit !found }' \
+    "$table" || { echo "cross.sh: no row of tools/architectures.txt names '$arch' (one of $(rows), or its Debian name)" >&2; exit 2; }
 configured=$(cd "$source" && cmake --preset cross -B "$build" -DDAYLIST_TARGET="$arch" 2>&1) ||
     { printf '%s\n' "$configured" >&2; exit 2; }
 cmake --build "$build" --target unit_tests output_tests write_faults --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
