@@ -15,16 +15,22 @@ two=$(sed 's/^/--/' <<<"$names")
 echo "daylist -|$(printf '%s\n' "$one" "$two" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
 echo "daylist --|$(LC_ALL=C sort <<<"$two" | tr '\n' ' ' | sed 's/ $//')"
 # The word after an option that takes a value (the usage text gives it a
-# type) is that value, whatever it holds; the options go on after it. A
-# boolean option takes no value, so after it come options.
+# type) is that value, whatever it holds, and every option follows it; a
+# boolean option takes no value, so every option follows it at once, the
+# next word is an operand, after which nothing is offered, and its NAME=
+# offers false and true.
+every=$(printf '%s\n' "$one" "$two" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 booleans=$(usage_options "$1" boolean)
 for name in $(usage_options "$1"); do
     if grep -qxF "$name" <<<"$booleans"; then
-        echo "daylist -$name -w|-week-headings"
+        echo "daylist -$name -|$every"
+        echo "daylist -$name x -|"
+        echo "daylist -$name=|false true"
+        echo "daylist --$name=|false true"
     else
         echo "daylist -$name -|"
         echo "daylist --$name -|"
-        echo "daylist -$name x -w|-week-headings"
+        echo "daylist -$name x -|$every"
     fi
 done
 grep -v '^#' "$(dirname "$0")/completion_cases.txt"
