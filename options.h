@@ -24,6 +24,7 @@ struct OptionSpec {
     OptionKind kind;
     std::string_view defaultText;  // the default as the kind writes values
     std::string_view help;
+    std::string_view values = {};  // the values the program tells apart, which completions offer
     // Exactly one of these names the field that receives the value.
     std::int64_t Options::*integerField = nullptr;
     std::string_view Options::*textField =
@@ -42,6 +43,7 @@ inline constexpr OptionSpec optionTable[] = {
      .kind = OptionKind::text,
      .defaultText = "en",
      .help = "language for weekdays (fi or en)",
+     .values = "en fi",
      .textField = &Options::lang},
     {.name = "week-headings",
      .kind = OptionKind::boolean,

@@ -1,52 +1,63 @@
 # SPDX-License-Identifier: MIT
 # bash completion for daylist: option names with one or two hyphens, the
-# values of -lang and -week-headings=, and file names after redirections.
-# Nothing is offered after "--" or the first operand (a lone "-" among
-# them): daylist reads no further.
+# values of the options that have them (after NAME= too), and file names
+# after redirections. Nothing is offered after "--" or the first operand (a
+# lone "-" among them): daylist reads no further.
+
+# The option table, as tools/gen-completions.sh writes it from options.h:
+_daylist_table()
+{
+    options="-n --n -lang --lang -week-headings --week-headings -week-headings= --week-headings= -h --h -help --help"
+    value_options=" -n --n -lang --lang "
+}
+_daylist_values()
+{
+    case $1 in
+    lang) values="en fi" ;;
+    week-headings) values="false true" ;;
+    *) values="" ;;
+    esac
+}
+# The end of the option table.
 
 _daylist()
 {
     # shellcheck disable=SC2034  # prev is set by _init_completion, and not needed here
-    local cur prev words cword
+    local cur prev words cword options value_options values
     # Words are not split at "=", so "-week-headings=f" stays one word.
     _init_completion -n = || return
+    _daylist_table
 
-    # Read the words before this one as daylist does: the word after -n or
-    # -lang is its value, whatever it holds.
+    # Read the words before this one as daylist does: the word after an
+    # option that takes a value is that value, whatever it holds.
     local i value_of=""
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-        -n | --n | -lang | --lang)
+        --) return ;;
+        -?*)
+            [[ $value_options == *" ${words[i]} "* ]] || continue
             if ((i + 1 == cword)); then
                 value_of=${words[i]}  # this word is its value
                 break
             fi
             ((i++))
             ;;
-        --) return ;;
-        -?*) ;;
         *) return ;;  # an operand, a lone "-" among them: the options have ended
         esac
     done
 
-    case $value_of in
-    -lang | --lang)
-        mapfile -t COMPREPLY < <(compgen -W "en fi" -- "$cur")
+    if [[ -n $value_of ]]; then
+        value_of=${value_of#-}
+        _daylist_values "${value_of#-}"
+        mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
         return
-        ;;
-    -n | --n)
-        return
-        ;;
-    esac
+    fi
 
     case $cur in
     -*=*)
-        local name=${cur%%=*} values
-        case ${name#-} in
-        -lang | lang) values="en fi" ;;
-        -week-headings | week-headings) values="true false" ;;
-        *) return ;;
-        esac
+        local name=${cur%%=*} bare
+        bare=${name#-}
+        _daylist_values "${bare#-}"
         local v prefix=$name=
         # Where "=" breaks words, bash replaces only the part after it.
         [[ $COMP_WORDBREAKS == *=* ]] && prefix=""
@@ -55,8 +66,6 @@ _daylist()
         done
         ;;
     -*)
-        local options="-n -lang -week-headings -week-headings= -h -help"
-        options+=" --n --lang --week-headings --week-headings= --h --help"
         mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
         # After a NAME= form the value follows at once, not after a blank.
         [[ " ${COMPREPLY[*]} " == *"= "* ]] && compopt -o nospace

@@ -411,7 +411,8 @@ TEST(Usage, IsTheStoredText)
     ASSERT_TRUE(file) << DAYLIST_USAGE_FILE;
     const std::string stored{std::istreambuf_iterator<char>(file),
                              std::istreambuf_iterator<char>()};
-    EXPECT_EQ(usageText("daylist"), stored);
+    EXPECT_EQ(usageText("daylist"), stored)
+        << "the usage text's expected copy is " DAYLIST_USAGE_FILE ": edit it to match";
 }
 
 // The rules for tables other than the program's: a tab after a start of at

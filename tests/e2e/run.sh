@@ -136,7 +136,9 @@ fi
 for stream in out err; do
     expected "${!stream}" "$stream" >"$work/want.$stream"
     if ! cmp -s "$work/want.$stream" "$work/$stream"; then
-        fail "standard $stream differs (< expected, > actual):"
+        where=
+        [[ ${!stream} == *+usage ]] && where=" (the usage text's expected copy is tests/usage.txt)"
+        fail "standard $stream differs (< expected, > actual)$where:"
         diff <(cat -A "$work/want.$stream") <(cat -A "$work/$stream") | head -20
     fi
 done

@@ -81,7 +81,7 @@ cd - >/dev/null || exit 1
 # after a form that ends in "=".
 COMP_WORDBREAKS=$' \t\n'
 expect "--week-headings=t" "--week-headings=true"
-expect "-week-headings=" "-week-headings=true -week-headings=false"
+expect "-week-headings=" "-week-headings=false -week-headings=true"
 expect "-week-headings" "-week-headings -week-headings=" "-o nospace"
 COMP_WORDBREAKS=$' \t\n"\'><=;|&(:'
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The manual page lints clean, carries the project's version, and its OPTIONS
 # section names exactly the options the program's usage text lists (plus the
-# help request).
+# help request); its SYNOPSIS and README's table of options name each too.
 # usage: manpage.sh MANPAGE DAYLIST VERSION
 set -euo pipefail
 page=$1 daylist=$2 version=$3
@@ -20,10 +20,16 @@ documented=$(awk '/^\.SH /{ inside = ($2 == "OPTIONS") } inside && tagged { prin
     sed 's/\\-/-/g; s/^-*//; s/[[^=].*//' | sort | tr '\n' ' ')
 accepted=$({ usage_options "$daylist"; echo h; } | sort | tr '\n' ' ')
 if [[ $documented != "$accepted" ]]; then
-    echo "manual documents: $documented"
-    echo "program accepts:  $accepted"
+    echo "edit doc/daylist.1.in: its OPTIONS section documents: $documented"
+    echo "the program accepts:                                    $accepted"
     exit 1
 fi
+# The SYNOPSIS, and README's table of options, name each of them too.
+synopsis=$(awk '/^\.SH /{ inside = ($2 == "SYNOPSIS") } inside' "$page" | sed 's/\\-/-/g')
+for name in $(usage_options "$daylist"); do
+    grep -q -- "-$name\b" <<<"$synopsis" || { echo "edit doc/daylist.1.in: its SYNOPSIS lacks -$name"; exit 1; }
+    grep -q "^| \`-$name\`" "$source_dir/README.md" || { echo "edit README.md: its table of options lacks -$name"; exit 1; }
+done
 for section in SYNOPSIS FILES "SEE ALSO" STANDARDS CAVEATS; do
     grep -q "^\.SH $section\$" "$page" || { echo "no $section section"; exit 1; }
 done
