@@ -84,24 +84,10 @@ installed_program() {
 }
 
 # configured_zsh_folder BUILD_DIR: the DAYLIST_ZSH_COMPLETION_DIR the build
-# was configured with, empty for the rule by prefix.
+# was configured with, empty for the rule by prefix, which the callers
+# write out as the folder they expect there.
 configured_zsh_folder() {
     sed -n 's/^DAYLIST_ZSH_COMPLETION_DIR:[A-Z]*=//p' "$1/CMakeCache.txt"
-}
-
-# zsh_folder BUILD_DIR PREFIX [rpm]: where that build puts the zsh
-# completion under PREFIX: the configured folder, else site-functions, but
-# Debian's vendor-completions under /usr for all but the .rpm.
-zsh_folder() {
-    local configured
-    configured=$(configured_zsh_folder "$1")
-    if [[ -n $configured ]]; then
-        echo "$configured"
-    elif [[ $2 =~ ^/usr/*$ && ${3-} != rpm ]]; then
-        echo share/zsh/vendor-completions
-    else
-        echo share/zsh/site-functions
-    fi
 }
 
 # needs_c_library_alone PROGRAM WHAT: PROGRAM loads the C library and

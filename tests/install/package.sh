@@ -32,10 +32,13 @@ loose_modes() {
            if (substr($1, 2, 9) != want) print $1 " " $NF }' <<<"$1"
 }
 
+# The zsh completion's folder where the build was told one; else each
+# package's own, written out below.
+zsh=$(configured_zsh_folder "$build")
 # The .deb: Debian's folders, its dependencies from dpkg-shlibdeps.
 listing=$(dpkg-deb -c "$deb")
 got=$(awk '$1 !~ /^d/ { sub(/^\./, "", $NF); print $NF }' <<<"$listing" | sort)
-want=$(installed_files "$build" /usr "$(zsh_folder "$build" /usr)")
+want=$(installed_files "$build" /usr "${zsh:-share/zsh/vendor-completions}")
 [[ $got == "$want" ]] || fail "the .deb holds: $got"$'\n'"expected: $want"
 wrong=$(loose_modes "$listing")
 [[ -z $wrong ]] || fail "modes in the .deb: $wrong"
@@ -78,7 +81,7 @@ grep -Eq "^ Fortify Source functions: (yes|no, only unprotected functions found!
 # folder but its own, installed by rpm into a scratch root and run there.
 listing=$(rpm -qplv "$rpm")
 got=$(awk '$1 !~ /^d/ { print $NF }' <<<"$listing" | sort)
-want=$(installed_files "$build" /usr "$(zsh_folder "$build" /usr rpm)")
+want=$(installed_files "$build" /usr "${zsh:-share/zsh/site-functions}")
 [[ $got == "$want" ]] || fail "the .rpm holds: $got"$'\n'"expected: $want"
 owned=$(awk '$1 ~ /^d/ { print $NF }' <<<"$listing")
 [[ $owned == /usr/share/doc/daylist ]] || fail "the .rpm owns the folders: $owned"
@@ -108,7 +111,7 @@ else
     "${rpm_as_root[@]}" --root "$work/rpm" --dbpath /rpmdb -i --nodeps "$rpm" 2>/dev/null ||
         fail "rpm could not install $rpm"
     got=$("${rpm_as_root[@]}" --root "$work/rpm" --dbpath /rpmdb -ql daylist | grep -v '/daylist$' || true)
-    [[ $got == *"$(zsh_folder "$build" /usr rpm)/_daylist"* ]] || fail "rpm installed: $got"
+    [[ $got == *"${zsh:-share/zsh/site-functions}/_daylist"* ]] || fail "rpm installed: $got"
     runs_pinned "$work/rpm$(installed_program "$build" /usr)" "the installed .rpm's"
 fi
 # Debian's rpmlint needs two of Fedora's settings. no-signature: a release
@@ -142,7 +145,7 @@ fi
 # that unpacking into /usr/local or ~/.local changes no folder's mode.
 listing=$(tar -tvzf "$tgz")
 got=$(awk '{ print "/" $NF }' <<<"$listing" | sort)
-want=$(installed_files "$build" / "$(zsh_folder "$build" /)")
+want=$(installed_files "$build" / "${zsh:-share/zsh/site-functions}")
 [[ $got == "$want" ]] || fail "the binary tarball holds: $got"$'\n'"expected: $want"
 wrong=$(loose_modes "$listing")
 [[ -z $wrong ]] || fail "modes in the binary tarball: $wrong"
