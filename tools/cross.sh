@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Builds daylist's unit tests for another architecture, a row of
-# tools/architectures.txt, through packaging/toolchain.cmake, and runs them
-# under qemu-user. The release's static programs run the end-to-end cases
+# Builds daylist and its unit tests for another architecture, a row of
+# tools/architectures.txt, through packaging/toolchain.cmake, runs the unit
+# tests under qemu-user, and checks that the program loads the C library
+# and its loader alone. The release's static programs run the end-to-end cases
 # for every row; the install checks need the host's own build.
 #   tools/cross.sh ARCH [BUILD_DIR]   ARCH: its uname or Debian name (arm64)
 # Needs the row's compiler, qemu-user and the googletest sources
@@ -19,5 +20,7 @@ awk -v arch="$arch" '!/^[[:space:]]*(#|$)/ && ($1 == arch || $2 == arch) { found
     "$table" || { echo "cross.sh: no row of tools/architectures.txt names '$arch' (one of $(rows), or its Debian name)" >&2; exit 2; }
 configured=$(cd "$source" && cmake --preset cross -B "$build" -DDAYLIST_TARGET="$arch" 2>&1) ||
     { printf '%s\n' "$configured" >&2; exit 2; }
-cmake --build "$build" --target unit_tests output_tests write_faults --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-ctest --test-dir "$build" --label-regex '^unit$' --output-on-failure --parallel 8 --timeout 120
+cmake --build "$build" --target daylist unit_tests output_tests write_faults \
+    --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+ctest --test-dir "$build" --tests-regex '^(unit\..*|e2e\.c_library_alone)$' --output-on-failure --parallel 8 \
+    --timeout 120
