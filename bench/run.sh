@@ -47,6 +47,56 @@ TZ=UTC time_three startup 1000 default
 TZ=UTC time_three utc 15 1000000
 TZ=Europe/Helsinki time_three helsinki 10 1000000
 
+# The peers, each writing the lines daylist -week-headings=false writes
+# (checked before it is timed, again where a run straddled midnight), in
+# one hyperfine call a figure: dateutils' dseq, GNU date over a file of
+# dates (at start-up alone), and a Python loop over datetime.
+python_days='import datetime, sys
+d = datetime.date.today()
+out = sys.stdout
+for i in range(int(sys.argv[1])):
+    x = d + datetime.timedelta(days=i)
+    out.write(f"{x:%Y-%m-%d} w{x.isocalendar()[1]:02d} {x:%a}  \n")'
+peer_commands() {  # peer_commands DAYS: NAME and COMMAND pairs, a line each
+    local first last
+    first=$(date +%F) last=$(date -d "$first +$(($1 - 1)) days" +%F)
+    for ((i = 0; i < $1; i++)); do date -d "$first +$i days" +%F; done >"$json/dates"
+    printf '%s\n' "daylist" "$daylist -n $1 -week-headings=false" \
+        "dateutils.dseq" "dateutils.dseq $first $last -f '%F w%V %a  '" \
+        "python3" "/usr/bin/python3 -c '$python_days' $1"
+    (($1 > 30)) || printf '%s\n' "GNU date" "date -f $json/dates '+%F w%V %a  '"
+}
+peer_figure() {  # peer_figure NAME DAYS [PIPE]: one hyperfine call, all checked first
+    local name=$1 days=$2 pipe=${3-} args=() label command want
+    for _ in 1 2; do
+        want=$("$daylist" -n "$days" -week-headings=false)
+        local same=true
+        while read -r label && read -r command; do
+            [[ $(bash -c "$command") == "$want" ]] || same=false
+            args+=(-n "$label" "$command$pipe")
+        done < <(peer_commands "$days")
+        $same && break
+        args=()
+    done
+    $same || { echo "a peer does not write daylist's lines for $days days" >&2; return 1; }
+    local mode=(-N)
+    [[ -n $pipe ]] && mode=(--shell=bash)
+    hyperfine "${mode[@]}" --style none --warmup 3 --runs 30 --export-json "$json/$name.json" "${args[@]}" >/dev/null 2>&1
+}
+peers() {
+    TZ=UTC peer_figure peers-startup 30
+    TZ=UTC peer_figure peers-null 100000
+    TZ=UTC peer_figure peers-pipe 100000 " | cat >/dev/null"
+    echo "| figure | daylist | dateutils.dseq | python3 | GNU date |"
+    echo "|---|---|---|---|---|"
+    for figure in "startup:start-up, 30 days (ms)" "null:100,000 days to /dev/null (ms)" "pipe:100,000 days to a pipe (ms)"; do
+        jq -r --arg name "${figure#*:}" '.results as $r | ($r[0].median) as $d |
+            def cell(n): ($r | map(select(.command == n))) as $m |
+                if ($m | length) == 0 then "" else ($m[0].median / $d * 100 | round / 100 | tostring) + " of daylist" end;
+            "| \($name) | \($d * 1e4 | round / 10) | \(cell("dateutils.dseq")) | \(cell("python3")) | \(cell("GNU date")) |"' \
+            "$json/peers-${figure%%:*}.json"
+    done
+}
 peak() {  # peak DAYS: the least peak resident size of five runs, in KiB
     local least=""
     for _ in 1 2 3 4 5; do
@@ -77,6 +127,10 @@ jq -r '.results as $r | ($r | map(select(.command == "converting floor"))[0]) as
     "| program | start-up | / converting floor |\n|---|---|---|",
     ($r[] | "| \(.command) | \(us(.median)) (\(us(.min))) | \(ratio(.median; $c.median)) (\(ratio(.min; $c.min))) |")' \
     "$json/runtime.json"
+echo
+echo "## Beside what a user would pick instead (-week-headings=false: no peer writes headings)"
+echo
+peers
 echo
 echo "## In process"
 echo

@@ -27,5 +27,6 @@ check_completion_table() {
             status=1
         fi
     done < <(bash "${BASH_SOURCE[0]%/*}/completion_rows.sh" "$daylist")
+    ((status == 0)) || echo "(an option added to the table? bash tools/gen-completions.sh writes completion/ anew)"
     return $status
 }

@@ -74,4 +74,5 @@ while IFS='|' read -r line want; do
 done < <(bash ${0:h}/completion_rows.sh $daylist)
 zpty -d capture
 (( failures == 0 )) && print "zsh completes daylist as expected"
+(( failures == 0 )) || print "(an option added to the table? bash tools/gen-completions.sh writes completion/ anew)"
 exit $failures
