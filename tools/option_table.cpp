@@ -19,22 +19,22 @@ std::string_view kindName(OptionKind kind)
     return "";
 }
 
-void writeField(std::string_view text, char end)
+bool writeField(std::string_view text, char end)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc(end, stdout);
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+           std::fputc(end, stdout) != EOF;
 }
 
 }  // namespace
 
 int main()
 {
+    bool written = true;
     for (const OptionSpec& spec : optionTable) {
-        writeField(spec.name, '\t');
-        writeField(kindName(spec.kind), '\t');
-        writeField(spec.defaultText, '\t');
-        writeField(spec.kind == OptionKind::boolean ? "false true" : spec.values, '\t');
-        writeField(spec.help, '\n');
+        written = written && writeField(spec.name, '\t') && writeField(kindName(spec.kind), '\t') &&
+                  writeField(spec.defaultText, '\t') &&
+                  writeField(spec.kind == OptionKind::boolean ? "false true" : spec.values, '\t') &&
+                  writeField(spec.help, '\n');
     }
-    return std::fflush(stdout) == 0 && std::ferror(stdout) == 0 ? 0 : 1;
+    return written && std::fflush(stdout) == 0 ? 0 : 1;
 }
