@@ -4,8 +4,9 @@
 # whole-process times from hyperfine, each set beside two floors timed in the
 # same call (bench/floor.c), the start-up of the program as built three ways
 # (a plain build, stripped as packaged, and fully static), peak memory from
-# GNU time, writes per line from strace, and the in-process walk from
-# Google Benchmark's own repetitions and statistics. Installs what it needs
+# GNU time, writes per line from strace, daylist beside the tools a user
+# would pick instead (dateutils' dseq, GNU date, Python), and the in-process
+# walk from Google Benchmark's own repetitions and statistics. Installs what it needs
 # from Debian's archive when it is missing (tools/install-deps.sh bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,20 +52,16 @@ TZ=Europe/Helsinki time_three helsinki 10 1000000
 # (checked before it is timed, again where a run straddled midnight), in
 # one hyperfine call a figure: dateutils' dseq, GNU date over a file of
 # dates (at start-up alone), and a Python loop over datetime.
-python_days='import datetime, sys
-d = datetime.date.today()
-out = sys.stdout
-for i in range(int(sys.argv[1])):
-    x = d + datetime.timedelta(days=i)
-    out.write(f"{x:%Y-%m-%d} w{x.isocalendar()[1]:02d} {x:%a}  \n")'
+python_days='import datetime, sys; d = datetime.date.today(); sys.stdout.writelines(f"{x:%Y-%m-%d} w{x.isocalendar()[1]:02d} {x:%a}  \n" for x in (d + datetime.timedelta(days=i) for i in range(int(sys.argv[1]))))'
 peer_commands() {  # peer_commands DAYS: NAME and COMMAND pairs, a line each
     local first last
     first=$(date +%F) last=$(date -d "$first +$(($1 - 1)) days" +%F)
-    for ((i = 0; i < $1; i++)); do date -d "$first +$i days" +%F; done >"$json/dates"
     printf '%s\n' "daylist" "$daylist -n $1 -week-headings=false" \
         "dateutils.dseq" "dateutils.dseq $first $last -f '%F w%V %a  '" \
         "python3" "/usr/bin/python3 -c '$python_days' $1"
-    (($1 > 30)) || printf '%s\n' "GNU date" "date -f $json/dates '+%F w%V %a  '"
+    (($1 > 30)) && return
+    for ((i = 0; i < $1; i++)); do date -d "$first +$i days" +%F; done >"$json/dates"
+    printf '%s\n' "GNU date" "date -f $json/dates '+%F w%V %a  '"
 }
 peer_figure() {  # peer_figure NAME DAYS [PIPE]: one hyperfine call, all checked first
     local name=$1 days=$2 pipe=${3-} args=() label command want
@@ -92,7 +89,8 @@ peers() {
     for figure in "startup:start-up, 30 days (ms)" "null:100,000 days to /dev/null (ms)" "pipe:100,000 days to a pipe (ms)"; do
         jq -r --arg name "${figure#*:}" '.results as $r | ($r[0].median) as $d |
             def cell(n): ($r | map(select(.command == n))) as $m |
-                if ($m | length) == 0 then "" else ($m[0].median / $d * 100 | round / 100 | tostring) + " of daylist" end;
+                def two: (. * 100 | round) as $c | "\($c / 100 | floor).\($c % 100 + 100 | tostring | .[1:])";
+                if ($m | length) == 0 then "" else ($m[0].median / $d | two) + " of daylist" end;
             "| \($name) | \($d * 1e4 | round / 10) | \(cell("dateutils.dseq")) | \(cell("python3")) | \(cell("GNU date")) |"' \
             "$json/peers-${figure%%:*}.json"
     done
