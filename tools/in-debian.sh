@@ -80,9 +80,7 @@ mkdir "$root/home/tester/daylist"
 bash "$source/tools/copy-tree.sh" "$source" "$root/home/tester/daylist"
 chown -R --reference="$root/home/tester" "$root/home/tester/daylist"
 
-# README's command that ends in `cmake --workflow --preset PRESET`, and
-# what follows it on that line.
-readme() { sed -n "s/^    \(.*cmake --workflow --preset $1\( .*\)\?\)$/\1/p" "$source/README.md" | head -n 1; }
+readme() { bash "$source/tools/readme-command.sh" "$1"; }
 as_user() { in_root su - tester -c "cd daylist && $1"; }
 first=$(readme default)
 timed "README's first command as a login user: $first" as_user "$first" | tee "$root/first.out"
