@@ -12,14 +12,14 @@ names=$({ usage_options "$1"; printf '%s\n' h help; } | sort -u)
 [[ -n $names ]] || { echo "completion_rows.sh: $1 -h lists no option" >&2; exit 1; }
 one=$(sed 's/^/-/' <<<"$names")
 two=$(sed 's/^/--/' <<<"$names")
-echo "daylist -|$(printf '%s\n' "$one" "$two" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')"
+every=$(printf '%s\n' "$one" "$two" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
+echo "daylist -|$every"
 echo "daylist --|$(LC_ALL=C sort <<<"$two" | tr '\n' ' ' | sed 's/ $//')"
 # The word after an option that takes a value (the usage text gives it a
 # type) is that value, whatever it holds, and every option follows it; a
 # boolean option takes no value, so every option follows it at once, the
 # next word is an operand, after which nothing is offered, and its NAME=
 # offers false and true.
-every=$(printf '%s\n' "$one" "$two" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 booleans=$(usage_options "$1" boolean)
 for name in $(usage_options "$1"); do
     if grep -qxF "$name" <<<"$booleans"; then

@@ -12,7 +12,8 @@ rm -rf "$root"
 
 DESTDIR=$root cmake --install "$build" --prefix /usr/local >/dev/null
 got=$(cd "$root" && find . -type f | sed 's|^\.||' | sort)
-want=$(installed_files "$build" /usr/local "$(configured_zsh_folder "$build" | grep . || echo share/zsh/site-functions)")
+zsh=$(configured_zsh_folder "$build")
+want=$(installed_files "$build" /usr/local "${zsh:-share/zsh/site-functions}")
 [[ $got == "$want" ]] || fail "installed: $got"$'\n'"expected: $want"
 program=$root$(installed_program "$build" /usr/local)
 [[ -x $program ]] || fail "$program is not executable"

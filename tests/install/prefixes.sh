@@ -213,7 +213,8 @@ tar -tzf "$work"/under/daylist-*-linux-gnu.tar.gz | grep -x bin/daylist >/dev/nu
 
 build=$given
 got=$(stage /usr "$work/given")
-want=$(expected_files /usr "$(configured_zsh_folder "$build" | grep . || echo share/zsh/vendor-completions)")
+zsh=$(configured_zsh_folder "$build")
+want=$(expected_files /usr "${zsh:-share/zsh/vendor-completions}")
 [[ $got == "$want" ]] || fail "the build given installed: $got; expected: $want"
 
 finish "installed under /usr and /usr/local where zsh and fish look"
