@@ -6,8 +6,9 @@
 # (a plain build, stripped as packaged, and fully static), peak memory from
 # GNU time, writes per line from strace, daylist beside the tools a user
 # would pick instead (dateutils' dseq, GNU date, Python), and the in-process
-# walk from Google Benchmark's own repetitions and statistics. Installs what it needs
-# from Debian's archive when it is missing (tools/install-deps.sh bench).
+# walk from Google Benchmark's own repetitions and statistics. Installs what
+# it needs from Debian's archive when it is missing (tools/install-deps.sh
+# bench).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
