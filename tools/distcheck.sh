@@ -17,6 +17,9 @@ tools=$(cd "$(dirname "$0")" && pwd)
 name=$(basename "$tarball" .tar.gz)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The tools' own files (rpm's database) go to a home of the check's own.
+export HOME=$work/home
+mkdir "$HOME"
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 # git answers nothing here: a build or test that asks it leaves a mark.
