@@ -1,68 +1,45 @@
 # SPDX-License-Identifier: MIT
 # The one way the build, the tests and cpack look for a tool and name a
-# missing one: a command on PATH that may be run, as the tests and the
-# package tools run it, or a file, named with the Debian package that
-# tools/needs.txt gives for it. Included by tests/CMakeLists.txt and
-# packaging/static.cmake at configure time and by require-tools.cmake
-# under cpack.
-
+# missing one with its Debian package (tools/needs.txt). A tool is a command
+# on PATH that may be run, as the tests and the package tools run it, or an
+# absolute path to a file (a glob).
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
 # The tools each package's dependencies are found with.
 set(daylist_package_tools_DEB dpkg-shlibdeps file)
 set(daylist_package_tools_RPM rpmbuild)
 
-# daylist_find_tool(VAR TOOL): VAR is true when TOOL, a command on PATH or
-# an absolute path to a file (a glob), is there.
-function(daylist_find_tool var tool)
-  # A variable of that name in a caller's scope would stop the search.
-  unset(daylist_tool_path)
-  if(IS_ABSOLUTE "${tool}")
-    file(GLOB daylist_tool_path "${tool}")
-  else()
-    find_program(daylist_tool_path "${tool}" NO_CACHE NO_CMAKE_SYSTEM_PATH NO_CMAKE_INSTALL_PREFIX)
-  endif()
-  if(daylist_tool_path)
-    set(${var} TRUE PARENT_SCOPE)
-  else()
-    set(${var} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
-
-# daylist_tool_text(VAR TOOL): how a missing tool is named to the user, with
-# its package from tools/needs.txt, or for a compiler or an emulator of
-# another architecture from tools/architectures.txt; a tool neither lists
-# stops the configure step.
+# daylist_tool_text(VAR TOOL): "TOOL (the PACKAGE package)", its package
+# from tools/needs.txt, or for another architecture's compiler or emulator
+# from tools/architectures.txt; a tool neither lists stops configure.
 function(daylist_tool_text var tool)
   file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/needs.txt" rows REGEX "^[^# ]")
-  foreach(row IN LISTS rows)
+  daylist_architecture_rows(architectures)
+  list(TRANSFORM architectures REPLACE "^[^ ]+ [^ ]+ ([^ ]+) ([^ ]+) ([^ ]+) ([^ ]+)$"
+       "\\1-g++ \\3 release;\\2 \\4 release")
+  foreach(row IN LISTS rows architectures)
     if(row MATCHES "^([^ ]+) +([^ ]+) +[^ ]+$" AND CMAKE_MATCH_1 STREQUAL tool)
       set(${var} "${tool} (the ${CMAKE_MATCH_2} package)" PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  daylist_architectures(names)
-  foreach(name IN LISTS names)
-    daylist_architecture(${name} target)
-    if(tool STREQUAL "${target_TRIPLET}-g++")
-      set(${var} "${tool} (the ${target_COMPILER_PACKAGE} package)" PARENT_SCOPE)
-      return()
-    elseif(tool STREQUAL target_EMULATOR)
-      set(${var} "${tool} (the ${target_EMULATOR_PACKAGE} package)" PARENT_SCOPE)
       return()
     endif()
   endforeach()
   message(FATAL_ERROR "tools/needs.txt names no package for ${tool}")
 endfunction()
 
-# daylist_missing_tools(VAR TOOL...): VAR lists how each missing TOOL is
-# named. Every TOOL must be listed, present or not.
+# daylist_missing_tools(VAR TOOL...): VAR lists each missing TOOL as
+# daylist_tool_text names it. Every TOOL must be listed, present or not.
 function(daylist_missing_tools var)
   set(lacking)
   foreach(tool IN LISTS ARGN)
     daylist_tool_text(text "${tool}")
-    daylist_find_tool(present "${tool}")
-    if(NOT present)
+    # A variable of that name in a caller's scope would stop the search.
+    unset(daylist_tool_path)
+    if(IS_ABSOLUTE "${tool}")
+      file(GLOB daylist_tool_path "${tool}")
+    else()
+      find_program(daylist_tool_path "${tool}" NO_CACHE NO_CMAKE_SYSTEM_PATH NO_CMAKE_INSTALL_PREFIX)
+    endif()
+    if(NOT daylist_tool_path)
       list(APPEND lacking "${text}")
     endif()
   endforeach()
