@@ -7,30 +7,37 @@
 # GNU time, writes per line from strace, daylist beside the tools a user
 # would pick instead (dateutils' dseq, GNU date, Python), and the in-process
 # walk from Google Benchmark's own repetitions and statistics. Installs what
-# it needs from Debian's archive when it is missing (tools/install-deps.sh
-# bench).
+# it needs from Debian's archive when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash tools/install-deps.sh bench
-
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 daylist=$PWD/build-bench/daylist floor=$PWD/build-bench/bench/floor
 json=$PWD/build-bench/hyperfine  # kept for a closer look
 mkdir -p "$json"
+# A number with two decimals, for jq.
+two='def two: (. * 100 | round) as $c | "\($c / 100 | floor).\($c % 100 + 100 | tostring | .[1:])";'
 
-# time_three NAME RUNS DAYS: daylist, the write floor and the converting floor in
-# one hyperfine call, so that a noisy machine slows all three alike.
+# time_three NAME RUNS DAYS: daylist (a default run, of 30 days, where DAYS
+# is empty), the write floor and the converting floor in one hyperfine
+# call, so that a noisy machine slows all three alike.
 time_three() {
-    local name=$1 runs=$2 days=$3 args=() write_floor=("$floor")
-    if [[ $days != default ]]; then
-        args=(-n "$days")
-        write_floor=("$floor" -r "$days")
-    fi
-    hyperfine -N --style none --warmup 3 --runs "$runs" --export-json "$json/$name.json" \
-        -n daylist "$daylist ${args[*]}" -n "write floor" "${write_floor[*]}" \
-        -n "converting floor" "$floor -c ${days/default/30}" >/dev/null 2>&1
+    hyperfine -N --style none --warmup 3 --runs "$2" --export-json "$json/$1.json" \
+        -n daylist "$daylist${3:+ -n $3}" -n "write floor" "$floor -r ${3:-30}" \
+        -n "converting floor" "$floor -c ${3:-30}" >/dev/null 2>&1
+}
+# row NAME LABEL DIVISOR: each time in nanoseconds divided by DIVISOR (1000
+# for microseconds, the lines written for a time per line), and daylist's
+# ratios to the floors, of medians and, in brackets, of minimums.
+row() {
+    jq -r --arg name "$2" --argjson per "$3" "$two"'
+        def cell(f): f * 1e9 / $per | round;
+        def ratios(a; b): "\(a.median / b.median | two) (\(a.min / b.min | two))";
+        .results as [$d, $w, $c] |
+        "| \($name) | \(cell($d.median)) | \(cell($w.median)) | \(cell($c.median)) | " +
+        "\(ratios($d; $w)) | \(ratios($d; $c)) | <= 1.10 of converting floor |"' "$json/$1.json"
 }
 # The bench build is a plain Release configure, as a distribution builds
 # it. Beside it, in one call with the floors: the same build installed
@@ -45,7 +52,7 @@ TZ=UTC hyperfine -N --style none --warmup 3 --runs 1000 --export-json "$json/run
     -n "plain build" "$daylist" -n "as the .deb and .rpm hold it" "$packaged/usr/bin/daylist" \
     -n "fully static" "$static/daylist" -n "write floor" "$floor" \
     -n "converting floor" "$floor -c 30" >/dev/null 2>&1
-TZ=UTC time_three startup 1000 default
+TZ=UTC time_three startup 1000 ""
 TZ=UTC time_three utc 15 1000000
 TZ=Europe/Helsinki time_three helsinki 10 1000000
 
@@ -88,9 +95,8 @@ peers() {
     echo "| figure | daylist | dateutils.dseq | python3 | GNU date |"
     echo "|---|---|---|---|---|"
     for figure in "startup:start-up, 30 days (ms)" "null:100,000 days to /dev/null (ms)" "pipe:100,000 days to a pipe (ms)"; do
-        jq -r --arg name "${figure#*:}" '.results as $r | ($r[0].median) as $d |
+        jq -r --arg name "${figure#*:}" "$two"'.results as $r | ($r[0].median) as $d |
             def cell(n): ($r | map(select(.command == n))) as $m |
-                def two: (. * 100 | round) as $c | "\($c / 100 | floor).\($c % 100 + 100 | tostring | .[1:])";
                 if ($m | length) == 0 then "" else ($m[0].median / $d | two) + " of daylist" end;
             "| \($name) | \($d * 1e4 | round / 10) | \(cell("dateutils.dseq")) | \(cell("python3")) | \(cell("GNU date")) |"' \
             "$json/peers-${figure%%:*}.json"
@@ -105,6 +111,9 @@ peak() {  # peak DAYS: the least peak resident size of five runs, in KiB
     done
     echo "$least"
 }
+floors() {  # floors NAME: the converting floor's median over the write floor's
+    jq -r '.results as [$d, $w, $c] | $c.median / $w.median * 100 | round / 100' "$json/$1.json"
+}
 lines=$(TZ=UTC "$daylist" -n 1000 | wc -l)
 writes=$(TZ=UTC strace -c -e trace=write -o /dev/stderr "$daylist" -n 1000 2>&1 >/dev/null |
     awk '$NF == "write" { print $4 }')
@@ -114,9 +123,18 @@ echo "Measured on: $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | hea
 echo
 echo "## Whole process"
 echo
-bash bench/ratios.sh "$json" "$(peak 10)" "$(peak 1000000)" "$writes" "$lines"
+# The goal of every time is the converting floor, which pays the C
+# library's conversion too: what that costs beside a write differs from
+# machine to machine, so the write floor's ratio is for information.
+echo "| figure | daylist | write floor | converting floor | / write floor (for information) | / converting floor | goal |"
+echo "|---|---|---|---|---|---|---|"
+row startup "start-up, default run, UTC (us)" 1000
+row utc "-n 1000000, UTC (ns per line)" 1142857
+row helsinki "-n 1000000, Europe/Helsinki (ns per line)" 1142857
+echo "| peak memory, -n 10 / -n 1000000 (KiB) | $(peak 10) / $(peak 1000000) | | | | | flat |"
+echo "| write calls / lines, -n 1000 | $writes / $lines | | | | | one write per line |"
 echo
-echo "Converting floor / write floor, medians: $(jq -r '.results as [$d, $w, $c] | $c.median / $w.median * 100 | round / 100' "$json/utc.json") in UTC, $(jq -r '.results as [$d, $w, $c] | $c.median / $w.median * 100 | round / 100' "$json/helsinki.json") in Europe/Helsinki"
+echo "Converting floor / write floor, medians: $(floors utc) in UTC, $(floors helsinki) in Europe/Helsinki"
 echo
 echo "## Start-up of a default run in UTC, as each build links the program (us, medians; minimums in brackets)"
 echo
