@@ -3,7 +3,7 @@
 # with CPACK_GENERATOR the one being made: what differs from package to
 # package, each part below in turn. The install rules see only the
 # environment: they learn from it which
-# package this is (the zsh folder under /usr differs, install-folders.cmake).
+# package this is (the zsh folder under /usr differs, install-folders.cmake.in).
 # Every package is dated by the release in NEWS.md, not by the clock, so two
 # builds of one commit give the same bytes; a SOURCE_DATE_EPOCH the builder
 # exports wins.

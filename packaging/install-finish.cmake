@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Run by cmake --install (and so by cpack) after the install rules, with
-# what install-settings.cmake and install-folders.cmake set: installs the
-# zsh completion into the folder chosen for this prefix, and drops the
-# .comment section from a stripped program (cpack, cmake --install --strip),
-# and writes the record the uninstall target reads: where the install went,
-# the folders it made and the files it wrote.
+# what install-folders.cmake set: installs the zsh completion into the
+# folder chosen for this prefix, drops the .comment section from a stripped
+# program (cpack, cmake --install --strip), and writes the record the
+# uninstall target reads: where the install went, the folders it made and
+# the files it wrote.
 file(INSTALL DESTINATION "${daylist_zsh_folder}" TYPE FILE FILES "${daylist_zsh_completion}"
      PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 if(CMAKE_INSTALL_DO_STRIP)

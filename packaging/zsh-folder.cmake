@@ -5,7 +5,7 @@
 # under /usr/local and other prefixes. Under /usr that folder is the admin's
 # on Debian, whose packages use vendor-completions; the zsh of Fedora,
 # openSUSE and Arch reads only site-functions, so the .rpm (GENERATOR RPM)
-# keeps it. Read when installing (install-folders.cmake) and by the .rpm's
+# keeps it. Read when installing (install-folders.cmake.in) and by the .rpm's
 # list of shared folders (CMakeLists.txt).
 function(daylist_zsh_folder var configured datadir prefix generator)
   set(folder "${configured}")
