@@ -1,15 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Does with the source tarball what a distribution does: unpacks it outside
-# any git checkout into a folder whose path holds a blank; configures it with
-# plain cmake (alone: the program without tests; with -DBUILD_TESTING=ON:
-# everything), builds it and runs the whole test suite (whose install tests
-# hold the installed files to the build's own list of them); then builds it
-# again with clang and libc++, warnings as errors, and runs the unit and
-# end-to-end tests against that program; and makes the packages by the
-# route README gives a tarball's user (the package workflow's presets: the
-# .deb and the .rpm). A git command run by the build or a test fails the
-# check, as does any file the tarball lacks.
+# Does with the source tarball what a distribution does, outside any git
+# checkout, in a folder whose path holds a blank: plain cmake builds the
+# program alone, then with -DBUILD_TESTING=ON everything, and the whole
+# suite runs (the install tests hold the installed files to the build's
+# list); the package workflow's presets make the .deb and the .rpm, as
+# README tells a tarball's user; clang with libc++ builds it again,
+# warnings as errors, for the unit and end-to-end tests. A git command run
+# by the build or a test fails the check, as does any file the tarball lacks.
 # usage: distcheck.sh TARBALL
 set -euo pipefail
 tarball=$(realpath "$1")

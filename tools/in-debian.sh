@@ -1,15 +1,13 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # Takes README's routes as a new user of a fresh Debian machine takes them:
-# makes a minbase root of RELEASE with debootstrap from Debian's archive,
-# with sudo and a user who may use it, and as that user, in a login shell,
-# from a copy of the work tree in the user's home, runs README's command
-# that builds and runs the program, its test command and its release
-# command, as README writes them (they install what they need through
-# sudo). The root is entered as a machine's own: a mount namespace whose
-# root it is (pivot_root, not chroot, which refuses user namespaces), so
-# that every test runs there as on a user's machine. Prints each step's
-# time, and removes the root however it ends. Needs root.
+# a minbase root of RELEASE from debootstrap, with sudo and a user who may
+# use it, who in a login shell, from a copy of the work tree in their home,
+# runs README's first command, its test command and its release command as
+# README writes them (they install what they need through sudo). The root
+# is entered as a machine's own (pivot_root in a mount namespace: chroot
+# refuses user namespaces), so that every test runs as on a user's machine,
+# and removed however the script ends. Prints each step's time. Needs root.
 #   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
 #                                 early look at the next release
 set -euo pipefail

@@ -2,14 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Installs, from Debian's archive, the packages of tools/needs.txt that a
 # group needs and this machine lacks; does nothing when all are there.
-#   tools/install-deps.sh build    what `cmake --workflow --preset default` needs
-#   tools/install-deps.sh          what `cmake --workflow --preset test` needs
-#   tools/install-deps.sh release  that, and the compilers and emulators of
-#                                  the release's static programs
-#                                  (tools/architectures.txt) and the
-#                                  GoogleTest sources their unit tests build
-#   tools/install-deps.sh ci       all of those, and what .ci/run adds
-#   tools/install-deps.sh bench    what bench/run.sh needs
+# usage: tools/install-deps.sh [GROUP]: build (cmake --workflow --preset
+# default), test (the default: the test preset), release (that, and the
+# static programs' compilers and emulators, tools/architectures.txt's, and
+# the GoogleTest sources their unit tests build), ci (all of those and what
+# .ci/run adds) or bench (bench/run.sh)
 set -euo pipefail
 case ${1:-test} in
 build) groups=(build) ;;
