@@ -29,21 +29,20 @@ int devNull()
     return fd;
 }
 
-void useZone(const benchmark::State& state)
+void useZone(benchmark::State& state)
 {
     setenv("TZ", zones[state.range(0)], 1);
     tzset();
+    state.SetLabel(zones[state.range(0)]);
 }
 
 void floorWrites(benchmark::State& state)
 {
     useZone(state);
     for (auto _ : state) {
-        for (std::int64_t i = 0; i < days; ++i) {
+        for (std::int64_t i = 0; i < days; ++i)
             benchmark::DoNotOptimize(write(devNull(), line, sizeof line - 1));
-        }
     }
-    state.SetLabel(zones[state.range(0)]);
 }
 
 void floorWithConversion(benchmark::State& state)
@@ -57,7 +56,6 @@ void floorWithConversion(benchmark::State& state)
             benchmark::DoNotOptimize(write(devNull(), line, sizeof line - 1));
         }
     }
-    state.SetLabel(zones[state.range(0)]);
 }
 
 void walk(benchmark::State& state)
@@ -67,18 +65,14 @@ void walk(benchmark::State& state)
     options.n = days;
     options.weekHeadings = false;
     for (auto _ : state) benchmark::DoNotOptimize(printDays(options, start, devNull()));
-    state.SetLabel(zones[state.range(0)]);
 }
 
 // Each run 15 times, interleaved by bench/run.sh; only the median and the
 // minimum of those are reported, which bench/run.sh turns into its table.
 void repeated(benchmark::internal::Benchmark* benchmark)
 {
-    benchmark->Arg(0)
-        ->Arg(1)
-        ->Unit(benchmark::kMicrosecond)
-        ->Repetitions(15)
-        ->ReportAggregatesOnly(true);
+    benchmark->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15);
+    benchmark->ReportAggregatesOnly(true);
     benchmark->ComputeStatistics("min", [](const std::vector<double>& times) {
         return *std::min_element(times.begin(), times.end());
     });

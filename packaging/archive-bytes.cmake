@@ -1,15 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Run by cpack after it wrote a package: the same files must give the same
-# bytes whoever builds them, whatever the umask and the clock.
-# - The .deb's ar members carry the modes their files got from the umask:
-#   GNU ar's deterministic mode rewrites them with mode 0644, owner 0 and
-#   time 0.
-# - The binary tarball is written again with GNU tar from the staged files
-#   (the files alone, whichever folder cpack wrote the package itself to):
-#   owner root, the release's date, the files alone in byte order (no
-#   folder entries, which would reset the modes and owners of /usr/local's
-#   folders when unpacked there), and gzip -n.
-# The .rpm needs nothing: rpmbuild dates it by SOURCE_DATE_EPOCH itself.
+# Run by cpack after it wrote a package, so that the same files give the
+# same bytes whoever builds them, whatever the umask and the clock (the
+# .rpm needs nothing: rpmbuild dates it by SOURCE_DATE_EPOCH itself):
+# - the .deb's ar members, which carry the umask's modes, are written again
+#   by GNU ar's deterministic mode (mode 0644, owner 0, time 0);
+# - the binary tarball is written again by GNU tar from the staged files
+#   alone, in byte order (folder entries would reset the modes and owners
+#   of /usr/local's folders when unpacked there), owner root, the release's
+#   date, and gzip -n.
 cmake_policy(VERSION 3.25)
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(package MATCHES "\\.deb$")

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
 # Read by cpack before it makes each package (CPACK_PROJECT_CONFIG_FILE),
 # with CPACK_GENERATOR the one being made: what differs from package to
-# package, each part below in turn. The install rules see only the
-# environment: they learn from it which
-# package this is (the zsh folder under /usr differs, install-folders.cmake.in).
-# Every package is dated by the release in NEWS.md, not by the clock, so two
-# builds of one commit give the same bytes; a SOURCE_DATE_EPOCH the builder
-# exports wins.
+# package. The install rules see only the environment, and learn from it
+# which package this is (the zsh folder under /usr differs). Every package
+# is dated by the release in NEWS.md, not by the clock, so two builds of one
+# commit give the same bytes; a SOURCE_DATE_EPOCH the builder exports wins.
+cmake_policy(VERSION 3.25)
 set(ENV{DAYLIST_CPACK_GENERATOR} "${CPACK_GENERATOR}")
+if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_DAYLIST_RELEASE_EPOCH}")
+endif()
 # The binary tarball holds bin/, share/... at its top, to be unpacked into
 # a prefix of the user's choice (/usr/local, ~/.local). It is staged through
 # DESTDIR, as the .deb and the .rpm are, so that a folder configured
@@ -15,9 +17,6 @@ set(ENV{DAYLIST_CPACK_GENERATOR} "${CPACK_GENERATOR}")
 if(CPACK_GENERATOR STREQUAL "TGZ")
   set(CPACK_SET_DESTDIR ON)
   set(CPACK_INSTALL_PREFIX "/")
-endif()
-if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
-  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_DAYLIST_RELEASE_EPOCH}")
 endif()
 # The .rpm is made through a module of our own (its comment says why).
 list(PREPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}/cpack")
@@ -32,6 +31,11 @@ if(CPACK_GENERATOR MATCHES "^(RPM|TGZ)$" AND CPACK_DAYLIST_OUTSIDE_PREFIX)
                       "folder relative to the prefix, or choose the prefix that holds it")
 endif()
 
-# Here, before anything is staged, a missing tool is the first and only
-# thing cpack reports wrong.
-include(${CMAKE_CURRENT_LIST_DIR}/require-tools.cmake)
+# Without dpkg-shlibdeps (and the file command it relies on) cpack would
+# write a .deb with no Depends at all, and without rpmbuild no .rpm: here,
+# before anything is staged, each missing tool is named with its package.
+include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
+daylist_package_needs(needs ${CPACK_GENERATOR})
+if(needs)
+  message(FATAL_ERROR "packaging: ${needs}, not on PATH")
+endif()

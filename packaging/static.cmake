@@ -2,15 +2,12 @@
 # The release's static programs: for each architecture of
 # DAYLIST_STATIC_ARCHITECTURES (as `uname -m` names it, or "all" for every
 # row of tools/architectures.txt), a build of its own through
-# toolchain.cmake, linked fully statically, whose binary
-# tarball daylist-VERSION-ARCH-linux.tar.gz the static target copies into
-# this build folder beside the other release files. Such a program needs no
-# loader and no particular C library, so one file serves every Linux of
-# its architecture.
-
+# toolchain.cmake, linked fully statically, whose binary tarball
+# daylist-VERSION-ARCH-linux.tar.gz the static target copies into this
+# build folder. Needing no loader and no particular C library, one file
+# serves every Linux of its architecture.
 include(ExternalProject)
 include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
-# "all": every row of tools/architectures.txt.
 if(DAYLIST_STATIC_ARCHITECTURES STREQUAL "all")
   daylist_architectures(DAYLIST_STATIC_ARCHITECTURES)
 endif()
@@ -22,11 +19,10 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
     message(FATAL_ERROR "DAYLIST_STATIC_ARCHITECTURES: no row of tools/architectures.txt has the "
                         "uname name ${arch}")
   endif()
-  # The host's own architecture's program runs as it is; every other one's
-  # tests run it under qemu-user. Every other architecture's build makes
-  # its unit tests too (DAYLIST_STATIC_UNIT_TESTS), with the tests of this
-  # build, so that one build of each architecture serves the release and
-  # the tests (the host's own unit tests run in this build).
+  # The host's own architecture's program runs as it is, every other one
+  # under qemu-user; each other one's build makes its unit tests too
+  # (DAYLIST_STATIC_UNIT_TESTS), so that one build serves the release and
+  # the tests (the host's own unit tests are this build's).
   set(emulator ${target_EMULATOR})
   set(unit_tests OFF)
   if(arch STREQUAL CMAKE_HOST_SYSTEM_PROCESSOR)

@@ -1,12 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # Writes the source tarball NAME.tar.gz into OUT_DIR: the files of the commit
-# checked out in SOURCE_DIR, under one top folder NAME/. Made from the
-# commit, never from the work tree, so an uncommitted file never ships. The
-# same commit gives the same bytes anywhere: git archive takes every date
-# from the commit and writes owner root, fixed modes and the tree's order,
-# and gzip -n leaves out the name and time of its input. Line endings are
-# the committed ones, whatever the maintainer's core.autocrlf.
+# checked out in SOURCE_DIR (never the work tree's), under one top folder
+# NAME/, with the committed line endings. The same commit gives the same
+# bytes anywhere: git archive dates every file by the commit and writes
+# owner root, fixed modes and the tree's order, and gzip -n adds no name
+# or time.
 # usage: dist.sh SOURCE_DIR OUT_DIR NAME
 set -euo pipefail
 source=$1 out=$2 name=$3

@@ -11,7 +11,7 @@
 # usage: distcheck.sh TARBALL
 set -euo pipefail
 tarball=$(realpath "$1")
-tools=$(cd "$(dirname "$0")" && pwd)
+. "$(dirname "$0")/ci-lib.sh"
 name=$(basename "$tarball" .tar.gz)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -51,7 +51,7 @@ run_tests() {
     shift
     if (cd "$build" && ctest -j "$jobs" --timeout 120 --output-on-failure "$@") >"$log" 2>&1; then
         tail -n 3 "$log"
-        bash "$tools/not-run.sh" "$build"
+        not_run "$build"
     else
         cat "$log"
         return 1

@@ -19,6 +19,7 @@ debootstrap=$(PATH=/usr/sbin:/sbin command -v debootstrap) ||
     { echo "in-debian.sh: needs debootstrap (the debootstrap package)" >&2; exit 2; }
 pivot_root=$(PATH=/usr/sbin:/sbin command -v pivot_root)
 source=$(cd "$(dirname "$0")/.." && pwd)
+. "$source/tools/ci-lib.sh"
 
 # The root is a folder of its own in TMPDIR (debootstrap takes no path with
 # a blank: then in /tmp), and goes however the script ends. Its mounts are
@@ -75,15 +76,14 @@ in_root bash -c '. /etc/os-release && echo "$PRETTY_NAME"'
 in_root useradd --create-home --shell /bin/bash tester
 echo 'tester ALL=(ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/tester"
 mkdir "$root/home/tester/daylist"
-bash "$source/tools/copy-tree.sh" "$source" "$root/home/tester/daylist"
+copy_tree "$source" "$root/home/tester/daylist"
 chown -R --reference="$root/home/tester" "$root/home/tester/daylist"
 
-readme() { bash "$source/tools/readme-command.sh" "$1"; }
 as_user() { in_root su - tester -c "cd daylist && $1"; }
-first=$(readme default)
+first=$(readme_command default)
 timed "README's first command as a login user: $first" as_user "$first" | tee "$root/first.out"
 days=$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} w[0-9]{2} [A-Z][a-z]{2}  $' "$root/first.out") || true
 [[ $days == 30 ]] || { echo "in-debian.sh: README's first command wrote $days days, not 30"; exit 1; }
-timed "README's test command as that user: $(readme test)" as_user "$(readme test)"
-timed "README's release command as that user: $(readme release)" as_user "$(readme release)"
-bash "$source/tools/not-run.sh" "$root/home/tester/daylist"/build-*
+timed "README's test command as that user: $(readme_command test)" as_user "$(readme_command test)"
+timed "README's release command as that user: $(readme_command release)" as_user "$(readme_command release)"
+not_run "$root/home/tester/daylist"/build-*

@@ -9,16 +9,6 @@
 
 namespace {
 
-std::string_view kindName(OptionKind kind)
-{
-    switch (kind) {
-    case OptionKind::integer: return "integer";
-    case OptionKind::text: return "text";
-    case OptionKind::boolean: return "boolean";
-    }
-    return "";
-}
-
 bool writeField(std::string_view text, char end)
 {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
@@ -31,9 +21,12 @@ int main()
 {
     bool written = true;
     for (const OptionSpec& spec : optionTable) {
-        written = written && writeField(spec.name, '\t') && writeField(kindName(spec.kind), '\t') &&
+        const bool boolean = spec.kind == OptionKind::boolean;
+        std::string_view kind = boolean ? "boolean" : "text";
+        if (spec.kind == OptionKind::integer) kind = "integer";
+        written = written && writeField(spec.name, '\t') && writeField(kind, '\t') &&
                   writeField(spec.defaultText, '\t') &&
-                  writeField(spec.kind == OptionKind::boolean ? "false true" : spec.values, '\t') &&
+                  writeField(boolean ? "false true" : spec.values, '\t') &&
                   writeField(spec.help, '\n');
     }
     return written && std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,11 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The layout of .clang-format, then clang-tidy (rules in .clang-tidy) and
-# cppcheck, any finding a failure,
-# over the files the builds compile, as their compile databases list them:
-# the "test" preset's (the program, its tests and their helpers) and the
-# "fuzz" preset's (the program and the fuzzer), configured first where
-# they are missing.
+# cppcheck, any finding a failure, over the files the "test" and "fuzz"
+# presets' builds compile, as their compile databases list them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for preset in test fuzz; do

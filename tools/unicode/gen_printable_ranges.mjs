@@ -11,23 +11,18 @@ const name = Object.keys(lock.packages[''].dependencies)[0];
 const unicodeVersion = name.match(/^@unicode\/unicode-(\d+\.\d+\.\d+)$/)[1];
 const categories = ['Letter', 'Mark', 'Number', 'Punctuation', 'Symbol'];
 
-const points = [0x20];
+// [first, last], inclusive: the categories' ranges, merged where they touch.
+const ranges = [[0x20, 0x20]];
 for (const category of categories) {
-    const { default: ranges } = await import(`${name}/General_Category/${category}/ranges.mjs`);
-    for (const range of ranges) {
-        for (let cp = range.begin; cp < range.end; ++cp) points.push(cp);
-    }
+    const { default: list } = await import(`${name}/General_Category/${category}/ranges.mjs`);
+    for (const range of list) ranges.push([range.begin, range.end - 1]);
 }
-points.sort((a, b) => a - b);
-
-const merged = [];  // [first, last], inclusive
-for (const cp of points) {
-    const last = merged[merged.length - 1];
-    if (last && cp <= last[1] + 1) {
-        last[1] = Math.max(last[1], cp);
-    } else {
-        merged.push([cp, cp]);
-    }
+ranges.sort((a, b) => a[0] - b[0]);
+const merged = [];
+for (const [first, last] of ranges) {
+    const previous = merged[merged.length - 1];
+    if (previous && first <= previous[1] + 1) previous[1] = Math.max(previous[1], last);
+    else merged.push([first, last]);
 }
 
 const hex = (cp) => '0x' + cp.toString(16).toUpperCase().padStart(5, '0');
