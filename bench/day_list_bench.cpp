@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
-// In-process cost of the day walk: 3,650 days from a fixed instant to
-// /dev/null, beside the bare floor (the same number of 21-byte writes) and
-// the floor plus the C library's conversion of each day's instant, which is
-// the floor of what the program itself controls. Headings are off, so that
-// all three make exactly 3,650 writes.
+// In-process cost of the day walk: 3,650 days without headings to /dev/null,
+// beside as many bare 21-byte writes and those plus the C library's
+// conversion of each day's instant, the floor of what the program controls.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,8 +65,7 @@ void walk(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(printDays(options, start, devNull()));
 }
 
-// Each run 15 times, interleaved by bench/run.sh; only the median and the
-// minimum of those are reported, which bench/run.sh turns into its table.
+// Each run 15 times, interleaved by bench/run.sh: the median and the minimum.
 void repeated(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(15);

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 /* The floors daylist's timings are set beside.
- *
- *   floor [-r N]   N fixed 21-byte day lines (30 by default), and a heading
- *                  line before every seventh, as a run of -n N writes, one
- *                  write each: the cheapest program with the same output
- *   floor -c N     the least a correct day list of N days does: reads the
- *                  clock once, converts each day's instant with localtime_r,
- *                  forms the line from it (ISO week, weekday name, a heading
- *                  on Mondays) and writes each line; no option scan
+ *   floor [-r N]  N fixed day lines (30 by default) and a heading before every
+ *                 seventh, one write each: the cheapest program with -n N's output
+ *   floor -c N    the least a correct list of N days does: the clock read once,
+ *                 each day's instant converted with localtime_r, its line formed
+ *                 (ISO week, weekday name, a heading on Mondays) and written
  */
 #include <stdlib.h>
 #include <string.h>

@@ -1,13 +1,10 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Builds daylist and its benchmarks in Release mode and prints their tables:
-# whole-process times from hyperfine, each set beside two floors timed in the
-# same call (bench/floor.c), the start-up of the program as built three ways
-# (a plain build, stripped as packaged, and fully static), peak memory from
-# GNU time, writes per line from strace, daylist beside the tools a user
-# would pick instead (dateutils' dseq, GNU date, Python), and the in-process
-# walk from Google Benchmark's own repetitions and statistics. Installs what
-# it needs from Debian's archive when it is missing.
+# Builds daylist and its benchmarks in Release mode, installing what they
+# need, and prints the tables README shows: whole-process times from
+# hyperfine beside two floors (bench/floor.c), start-up as built three ways,
+# peak memory, writes per line, the tools a user would pick instead, and the
+# in-process walk from Google Benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -157,11 +154,9 @@ echo "3,650 days to /dev/null, 15 repetitions interleaved; median (minimum) in u
 echo
 jq -r '[.benchmarks[] | {key: "\(.run_name | sub("/repeats:.*"; "")) \(.aggregate_name)", value: .real_time}] | from_entries as $t |
     def t(f; z; s): $t["\(f)/\(z) \(s)"];
+    def both(f; z): "\(t(f; z; "median") | round) (\(t(f; z; "min") | round))";
+    def ratio(z; s): t("walk"; z; s) / t("floorWithConversion"; z; s) * 1000 | round / 1000;
     "| zone | floor | floor + localtime_r | printDays | ratio of medians (minimums) | goal |\n|---|---|---|---|---|---|",
-    (["UTC", "Europe/Helsinki"] | to_entries[] | .key as $z |
-     "| \(.value) | \(t("floorWrites"; $z; "median") | round) (\(t("floorWrites"; $z; "min") | round))" +
-     " | \(t("floorWithConversion"; $z; "median") | round) (\(t("floorWithConversion"; $z; "min") | round))" +
-     " | \(t("walk"; $z; "median") | round) (\(t("walk"; $z; "min") | round))" +
-     " | \(t("walk"; $z; "median") / t("floorWithConversion"; $z; "median") * 1000 | round / 1000)" +
-     " (\(t("walk"; $z; "min") / t("floorWithConversion"; $z; "min") * 1000 | round / 1000)) | <= 1.15 |")' \
+    (["UTC", "Europe/Helsinki"] | to_entries[] | .key as $z | "| \(.value) | \(both("floorWrites"; $z)) | " +
+     "\(both("floorWithConversion"; $z)) | \(both("walk"; $z)) | \(ratio($z; "median")) (\(ratio($z; "min"))) | <= 1.15 |")' \
     "$json/in-process.json"

@@ -5,24 +5,19 @@
 # the clock, so the same NEWS.md always gives the same bytes.
 # usage: changelog-from-news.sh NEWS.md "NAME <ADDRESS>" > changelog
 set -euo pipefail
-news=$1 maintainer=$2
-
-entry_open=0
-close_entry() {
-    if ((entry_open)); then
-        printf '\n -- %s  %s\n' "$maintainer" "$(LC_ALL=C date -u -R -d "$date")"
-    fi
-}
-while IFS= read -r line; do
-    if [[ $line =~ ^##\ ([0-9]+\.[0-9]+\.[0-9]+)\ \(([0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}:[0-9]{2}\ UTC)\)$ ]]; then
-        close_entry
-        ((entry_open)) && echo
-        version=${BASH_REMATCH[1]} date=${BASH_REMATCH[2]} entry_open=1
-        printf 'daylist (%s) unstable; urgency=medium\n\n' "$version"
-    elif ((entry_open)) && [[ $line == "- "* ]]; then
-        printf '  * %s\n' "${line#- }"
-    elif ((entry_open)) && [[ $line == "  "* ]]; then
-        printf '    %s\n' "${line#  }"
-    fi
-done <"$news"
-close_entry
+awk -v maintainer="$2" '
+    function close_entry(stamp) {
+        if (version == "") return
+        ("LC_ALL=C date -u -R -d \"" date "\"") | getline stamp
+        printf "\n -- %s  %s\n", maintainer, stamp
+    }
+    /^## [0-9]+\.[0-9]+\.[0-9]+ \([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9] UTC\)$/ {
+        close_entry()
+        if (version != "") print ""
+        version = $2
+        date = substr($0, length("## " version " (") + 1, length("YYYY-MM-DD HH:MM UTC"))
+        printf "daylist (%s) unstable; urgency=medium\n\n", version
+    }
+    version != "" && /^- / { print "  * " substr($0, 3) }
+    version != "" && /^  / { print "    " substr($0, 3) }
+    END { close_entry() }' "$1"

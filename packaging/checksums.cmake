@@ -1,11 +1,9 @@
 # SPDX-License-Identifier: MIT
-# Run by cpack after it wrote each package, the last of its scripts: writes
-# SHA256SUMS, in sha256sum's own format, into the folder the packages are
-# written to, for every release file of this version that stands there: the
-# source tarball (the dist target writes it first in a release build), the
-# packages cpack already copied there, and the one just made, which is
-# still in cpack's own folder here with the bytes it will have. After the
-# last package the file lists them all.
+# Run by cpack after each package, the last of its scripts: writes
+# SHA256SUMS, in sha256sum's format, beside the packages, for every release
+# file of this version there (the dist target's source tarball, the packages
+# cpack copied there) and the one just made, still in cpack's own folder.
+# After the last package it lists them all.
 cmake_policy(VERSION 3.25)
 set(folder "${CPACK_PACKAGE_DIRECTORY}")
 set(name "${CPACK_PACKAGE_NAME}")

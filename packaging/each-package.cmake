@@ -1,19 +1,17 @@
 # SPDX-License-Identifier: MIT
-# Read by cpack before it makes each package (CPACK_PROJECT_CONFIG_FILE),
-# with CPACK_GENERATOR the one being made: what differs from package to
-# package. The install rules see only the environment, and learn from it
-# which package this is (the zsh folder under /usr differs). Every package
-# is dated by the release in NEWS.md, not by the clock, so two builds of one
-# commit give the same bytes; a SOURCE_DATE_EPOCH the builder exports wins.
+# Read by cpack before each package (CPACK_PROJECT_CONFIG_FILE), with
+# CPACK_GENERATOR the one being made. The install rules learn which package
+# this is from the environment (the zsh folder under /usr differs). Every
+# package is dated by the release in NEWS.md, so two builds of one commit
+# give the same bytes; a SOURCE_DATE_EPOCH the builder exports wins.
 cmake_policy(VERSION 3.25)
 set(ENV{DAYLIST_CPACK_GENERATOR} "${CPACK_GENERATOR}")
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_DAYLIST_RELEASE_EPOCH}")
 endif()
-# The binary tarball holds bin/, share/... at its top, to be unpacked into
-# a prefix of the user's choice (/usr/local, ~/.local). It is staged through
-# DESTDIR, as the .deb and the .rpm are, so that a folder configured
-# absolute lands in the package, not in this machine's own folder.
+# The binary tarball holds bin/, share/... at its top, to be unpacked into a
+# prefix of the user's choice; staged through DESTDIR, as the others are, a
+# folder configured absolute lands in the package, not on this machine.
 if(CPACK_GENERATOR STREQUAL "TGZ")
   set(CPACK_SET_DESTDIR ON)
   set(CPACK_INSTALL_PREFIX "/")

@@ -1,10 +1,8 @@
 # SPDX-License-Identifier: MIT
-# The toolchain for a build for another architecture, one row of
-# tools/architectures.txt, which DAYLIST_TARGET names (its uname or Debian
-# name): Debian's cross compiler, and qemu-user to run what the build
-# makes, with the target's C and C++ libraries from /usr/TRIPLET.
-#   cmake --toolchain packaging/toolchain.cmake -DDAYLIST_TARGET=arm64 ...
-# tools/cross.sh and the release's static programs build through it.
+# The toolchain of tools/cross.sh and the release's static programs for the
+# row of tools/architectures.txt that DAYLIST_TARGET names (its uname or
+# Debian name): Debian's cross compiler, and qemu-user, with the target's
+# libraries from /usr/TRIPLET, to run what the build makes.
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 # try_compile's projects read this file again and need the target too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DAYLIST_TARGET)

@@ -1,12 +1,10 @@
 # SPDX-License-Identifier: MIT
 # daylist_zsh_folder(VAR CONFIGURED DATADIR PREFIX GENERATOR): the zsh
 # completion's folder, relative to PREFIX or absolute. CONFIGURED
-# (DAYLIST_ZSH_COMPLETION_DIR) wins; else zsh reads share/zsh/site-functions
-# under /usr/local and other prefixes. Under /usr that folder is the admin's
-# on Debian, whose packages use vendor-completions; the zsh of Fedora,
-# openSUSE and Arch reads only site-functions, so the .rpm (GENERATOR RPM)
-# keeps it. Read when installing (install-folders.cmake.in) and by the .rpm's
-# list of shared folders (CMakeLists.txt).
+# (DAYLIST_ZSH_COMPLETION_DIR) wins; else share/zsh/site-functions, which
+# zsh reads, but under /usr on Debian, where that folder is the admin's and
+# packages use vendor-completions; the zsh of Fedora, openSUSE and Arch
+# reads only site-functions, so the .rpm (GENERATOR RPM) keeps it.
 function(daylist_zsh_folder var configured datadir prefix generator)
   set(folder "${configured}")
   if(folder STREQUAL "")

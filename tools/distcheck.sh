@@ -2,12 +2,11 @@
 # SPDX-License-Identifier: MIT
 # Does with the source tarball what a distribution does, outside any git
 # checkout, in a folder whose path holds a blank: plain cmake builds the
-# program alone, then with -DBUILD_TESTING=ON everything, and the whole
-# suite runs (the install tests hold the installed files to the build's
-# list); the package workflow's presets make the .deb and the .rpm, as
-# README tells a tarball's user; clang with libc++ builds it again,
-# warnings as errors, for the unit and end-to-end tests. A git command run
-# by the build or a test fails the check, as does any file the tarball lacks.
+# program alone, then everything with -DBUILD_TESTING=ON for the whole
+# suite; the package workflow's presets make the .deb and the .rpm, as
+# README tells a tarball's user; clang with libc++ builds it again for the
+# unit and end-to-end tests. A git command run by the build or a test
+# fails the check, as does any file the tarball lacks.
 # usage: distcheck.sh TARBALL
 set -euo pipefail
 tarball=$(realpath "$1")
@@ -44,8 +43,8 @@ if grep -E '(^|/)(\.git|build[^/]*|node_modules)(/|$)' <<<"$members"; then
     exit 1
 fi
 
-# run_tests BUILD_DIR [CTEST_OPTION...]: the suite; its closing lines when
-# it passes, everything, failing tests' output among it, when it does not.
+# run_tests BUILD_DIR [CTEST_OPTION...]: the suite; its closing lines if it
+# passes, else everything.
 run_tests() {
     local log="$work/ctest.log" build=$1
     shift
@@ -68,8 +67,7 @@ cmake -S "$source" -B "$top/build" -DBUILD_TESTING=ON >/dev/null
 cmake --build "$top/build" -j "$jobs" >/dev/null
 run_tests "$top/build"
 
-# The package workflow's own steps but its tests (and so the build of
-# them), which the plain build of the same tarball has just run.
+# The package workflow's steps but its tests, which the plain build ran.
 echo "== distcheck: the tarball's own release route (the package workflow's presets)"
 log="$work/package.log"
 if ! (cd "$source" && cmake --preset package && cmake --build --preset package --target daylist documents &&

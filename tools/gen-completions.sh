@@ -24,15 +24,16 @@ fi
 printf 'h\thelp\t\t\twrite the usage text and exit\nhelp\thelp\t\t\twrite the usage text and exit\n' \
     >>"$tmp/table"
 
-# Each shell's part, from the table's lines: NAME KIND DEFAULT VALUES HELP.
-table() { awk -F "\t" -f - "$tmp/table"; }
+# Each shell's part, from the table's lines: NAME KIND DEFAULT VALUES HELP;
+# takes lists the options that take a value.
+takes=$(awk -F "\t" '$2 == "integer" || $2 == "text" { printf " -%s --%s", $1, $1 }' "$tmp/table")
+table() { awk -F "\t" -v takes="${takes# }" -f - "$tmp/table"; }
 table >"$tmp/bash" <<'AWK'
 function both(name) { return "-" name " --" name }
 { options = options " " both($1); if ($2 == "boolean") options = options " " both($1 "=") }
-$2 == "integer" || $2 == "text" { takes = takes " " both($1) }
 $4 != "" { values = values sprintf("    %s) values=\"%s\" ;;\n", $1, $4) }
 END {
-    printf "_daylist_table()\n{\n    options=\"%s\"\n    value_options=\" %s \"\n}\n", substr(options, 2), substr(takes, 2)
+    printf "_daylist_table()\n{\n    options=\"%s\"\n    value_options=\" %s \"\n}\n", substr(options, 2), takes
     printf "_daylist_values()\n{\n    case $1 in\n%s    *) values=\"\" ;;\n    esac\n}\n", values
 }
 AWK
@@ -43,9 +44,8 @@ function described(name) {
     return "'-" name ":" text "' '--" name ":" text "'"
 }
 { options = options "\n  " described($1) }
-$2 == "integer" || $2 == "text" { takes = takes " -" $1 " --" $1 }
 $4 != "" { values = values " " $1 " '" $4 "'" }
-END { printf "options=(%s\n)\nvalue_options=(%s)\nvalues=(%s)\n", options, substr(takes, 2), substr(values, 2) }
+END { printf "options=(%s\n)\nvalue_options=(%s)\nvalues=(%s)\n", options, takes, substr(values, 2) }
 AWK
 table >"$tmp/fish" <<'AWK'
 function quoted(text) { gsub(/'/, "\\'", text); return "'" text "'" }
@@ -56,14 +56,13 @@ function quoted(text) { gsub(/'/, "\\'", text); return "'" text "'" }
     if ($4 != "" && $2 != "boolean") line = line " -a " quoted($4)
     entries = entries line "\n"
 }
-$2 == "integer" || $2 == "text" { takes = takes " -" $1 " --" $1 }
 $4 != "" && $2 != "boolean" {
     entries = entries "complete -c daylist -n 'test (__daylist_position) = value; and string match -qr -- \"^--?" $1 "\\$\" (commandline -opc)[-1]' -a " quoted($4) "\n"
 }
 $2 == "boolean" {
     entries = entries "complete -c daylist -n 'test (__daylist_position) = option; and string match -qr -- \"^--?" $1 "=\" (commandline -ct)' -a '(string replace -r -- \"=.*\" \"\" (commandline -ct))=(string split \" \" \"" $4 "\")'\n"
 }
-END { printf "function __daylist_takes_value\n    contains -- $argv[1]%s\nend\n%s", takes, entries }
+END { printf "function __daylist_takes_value\n    contains -- $argv[1] %s\nend\n%s", takes, entries }
 AWK
 
 # Each file with its part between the markers replaced.

@@ -1,13 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Takes README's routes as a new user of a fresh Debian machine takes them:
-# a minbase root of RELEASE from debootstrap, with sudo and a user who may
-# use it, who in a login shell, from a copy of the work tree in their home,
-# runs README's first command, its test command and its release command as
-# README writes them (they install what they need through sudo). The root
-# is entered as a machine's own (pivot_root in a mount namespace: chroot
-# refuses user namespaces), so that every test runs as on a user's machine,
-# and removed however the script ends. Prints each step's time. Needs root.
+# Takes README's routes as a new user of a fresh Debian machine: in a
+# minbase root of RELEASE, a user with sudo runs, in a login shell from a
+# copy of the work tree, README's first, test and release commands as README
+# writes them. The root is entered as a machine's own (pivot_root in a mount
+# namespace: chroot refuses user namespaces) and removed however the script
+# ends. Prints each step's time. Needs root.
 #   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
 #                                 early look at the next release
 set -euo pipefail
@@ -21,9 +19,8 @@ pivot_root=$(PATH=/usr/sbin:/sbin command -v pivot_root)
 source=$(cd "$(dirname "$0")/.." && pwd)
 . "$source/tools/ci-lib.sh"
 
-# The root is a folder of its own in TMPDIR (debootstrap takes no path with
-# a blank: then in /tmp), and goes however the script ends. Its mounts are
-# made in a mount namespace of the script's own, so they go with it too.
+# The root is a folder in TMPDIR (in /tmp where TMPDIR has a blank, which
+# debootstrap refuses), its mounts in a mount namespace of the script's own.
 if [[ -z ${DAYLIST_IN_DEBIAN_ROOT:-} ]]; then
     base=${TMPDIR:-/tmp}
     [[ $base == *" "* ]] && base=/tmp
@@ -56,16 +53,16 @@ mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
 mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-# Debian's testing suite may carry a Valid-Until that has passed by the time
-# its root is made; its index still names packages that are in the archive.
+# Debian's testing suite may carry a Valid-Until already past; its index
+# still names packages that are in the archive.
 echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/90daylist"
 # The root is thrown away after: dpkg need not sync each file it unpacks.
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/90daylist"
 # sudo looks the machine's name up.
 echo "127.0.1.1 $(uname -n)" >>"$root/etc/hosts"
 
-# in_root COMMAND...: as root of the new machine, in a mount namespace of
-# its own whose root is the new root, the host's mounts gone from it.
+# in_root COMMAND...: as root of the new machine, in a mount namespace
+# whose root is the new root, the host's mounts gone from it.
 in_root() {
     unshare --mount --propagation private bash -c 'cd "$1" && mkdir -p .host && "$2" . .host &&
         cd / && umount -l /.host && rmdir /.host && shift 2 &&

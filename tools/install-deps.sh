@@ -30,10 +30,8 @@ while read -r tool package needed_by; do
         fi
     done
 done <"$(dirname "$0")/needs.txt"
-# The release's compilers and emulators: the packages each row of
-# architectures.txt names, for its compiler and its emulator. A row is six
-# words apart by blanks or tabs, as CMake reads it; blank rows and
-# comments are passed over, and any other row stops the script.
+# The release's compilers and emulators, by the rows of architectures.txt,
+# read as CMake reads them: six words, blank rows and comments passed over.
 if [[ " ${groups[*]} " == *" release "* ]]; then
     while read -r -a row; do
         ((${#row[@]} == 0)) || [[ ${row[0]} == '#'* ]] && continue

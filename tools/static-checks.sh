@@ -12,8 +12,7 @@ done
 # Every C and C++ file but the generated table in .clang-format's layout.
 git ls-files -z '*.c' '*.cpp' '*.h' ':!printable_ranges.h' | xargs -0 clang-format --dry-run --Werror
 
-# One clang-tidy a file, as many at once as there are cores; the fuzz
-# build adds only the fuzzer to what the test build holds.
+# The fuzz build adds only the fuzzer to what the test build holds.
 run-clang-tidy -quiet -j "$(nproc)" -p build-test
 run-clang-tidy -quiet -j "$(nproc)" -p build-fuzz 'tests/fuzz/'
 

@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: MIT
 # cpack reads this in place of its own RPM module (each-package.cmake puts
-# this folder first on its module path). rpmbuild cannot work in a folder
-# whose path holds a blank, and CMake's module refuses one: there the
-# package is made through a link without blanks to the same folder, in
-# TMPDIR, and the link is gone before cpack copies the package out.
+# this folder first on its module path). rpmbuild cannot work in a path
+# with a blank, which CMake's module refuses: there the package is made
+# through a link to the folder, in TMPDIR, gone before cpack copies it out.
 set(daylist_rpm_module "${CMAKE_ROOT}/Modules/Internal/CPack/CPackRPM.cmake")
 if(NOT CPACK_TOPLEVEL_DIRECTORY MATCHES " ")
   include("${daylist_rpm_module}")
