@@ -1,7 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Reads tools/architectures.txt, the one table of the architectures daylist
-# is built for. A row is six words apart by blanks or tabs, as
-# tools/install-deps.sh reads it; blank rows and comments are passed over,
+# Reads tools/architectures.txt as tools/install-deps.sh does: a row is six
+# words apart by blanks or tabs, blank rows and comments are passed over,
 # and any other row stops configure.
 # daylist_architecture_rows(VAR): every row, its words apart by one blank.
 function(daylist_architecture_rows var)

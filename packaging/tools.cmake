@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
-# The one way the build, the tests and cpack look for a tool and name a
-# missing one with its Debian package (tools/needs.txt). A tool is a command
-# on PATH that may be run, as the tests and the package tools run it, or an
-# absolute path to a file (a glob).
+# The one way the build, the tests and cpack look for a tool (a command on
+# PATH that may be run, or an absolute path to a file, a glob) and name a
+# missing one with its Debian package.
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
 # The tools each package's dependencies are found with.
