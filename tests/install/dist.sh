@@ -9,7 +9,7 @@
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
 if [[ ! -e $1/.git ]]; then
-    echo "skipped: not the top of a git checkout, whose build may run git"
+    echo "skipped: not the top of a git checkout (a build of the source tarball runs no git)"
     exit 77
 fi
 git init -q "$work/other" && git init -q "$work/no-commit"
