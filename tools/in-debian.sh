@@ -81,6 +81,8 @@ first=$(readme_command default)
 timed "README's first command as a login user: $first" as_user "$first" | tee "$root/first.out"
 days=$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} w[0-9]{2} [A-Z][a-z]{2}  $' "$root/first.out") || true
 [[ $days == 30 ]] || { echo "in-debian.sh: README's first command wrote $days days, not 30"; exit 1; }
-timed "README's test command as that user: $(readme_command test)" as_user "$(readme_command test)"
-timed "README's release command as that user: $(readme_command release)" as_user "$(readme_command release)"
+for preset in test release; do
+    command=$(readme_command "$preset")
+    timed "README's $preset command as that user: $command" as_user "$command"
+done
 not_run "$root/home/tester/daylist"/build-*
