@@ -12,7 +12,8 @@ _daylist_table()
 }
 _daylist_values()
 {
-    case $1 in
+    local name=${1#-}
+    case ${name#-} in
     lang) values="en fi" ;;
     week-headings) values="false true" ;;
     *) values="" ;;
@@ -47,17 +48,15 @@ _daylist()
     done
 
     if [[ -n $value_of ]]; then
-        value_of=${value_of#-}
-        _daylist_values "${value_of#-}"
+        _daylist_values "$value_of"
         mapfile -t COMPREPLY < <(compgen -W "$values" -- "$cur")
         return
     fi
 
     case $cur in
     -*=*)
-        local name=${cur%%=*} bare
-        bare=${name#-}
-        _daylist_values "${bare#-}"
+        local name=${cur%%=*}
+        _daylist_values "$name"
         local v prefix=$name=
         # Where "=" breaks words, bash replaces only the part after it.
         [[ $COMP_WORDBREAKS == *=* ]] && prefix=""

@@ -34,7 +34,8 @@ function both(name) { return "-" name " --" name }
 $4 != "" { values = values sprintf("    %s) values=\"%s\" ;;\n", $1, $4) }
 END {
     printf "_daylist_table()\n{\n    options=\"%s\"\n    value_options=\" %s \"\n}\n", substr(options, 2), takes
-    printf "_daylist_values()\n{\n    case $1 in\n%s    *) values=\"\" ;;\n    esac\n}\n", values
+    # Given an option with its one or two hyphens.
+    printf "_daylist_values()\n{\n    local name=${1#-}\n    case ${name#-} in\n%s    *) values=\"\" ;;\n    esac\n}\n", values
 }
 AWK
 table >"$tmp/zsh" <<'AWK'
