@@ -125,6 +125,9 @@ std::optional<std::time_t> nextDay(std::time_t day)
 
 DayListResult printDays(const Options& options, std::time_t start, int fd)
 {
+    // A list of no days needs no zone: loading one can block (TZ naming a
+    // FIFO no one writes), and nothing would come of it.
+    if (options.n <= 0) return {};
     const WeekdayNames& weekdays = weekdaysFor(options.lang);
     tzset();
     std::time_t day = start;
