@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Run by cmake --install (and so by cpack) after the install rules, with
+# Run by cmake --install after the install rules, with
 # what install-folders.cmake set: installs the zsh completion into the
 # folder chosen for this prefix, drops the .comment section from a stripped
-# program (cpack, cmake --install --strip), and writes the record the
+# program (cmake --install --strip), and writes the record the
 # uninstall target reads: where the install went, the folders it made and
 # the files it wrote.
 file(INSTALL DESTINATION "${daylist_zsh_folder}" TYPE FILE FILES "${daylist_zsh_completion}"

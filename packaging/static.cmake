@@ -2,9 +2,9 @@
 # The release's static programs: for each architecture of
 # DAYLIST_STATIC_ARCHITECTURES (as `uname -m` names it, or "all" for every
 # row of tools/architectures.txt), a build of its own through
-# toolchain.cmake, linked fully statically, whose binary tarball
-# daylist-VERSION-ARCH-linux.tar.gz the static target copies into this
-# build folder. Needing no loader and no particular C library, one file
+# toolchain.cmake, linked fully statically, whose tarball
+# daylist-VERSION-ARCH-linux.tar.gz (tarball.sh) the static target writes
+# into this build folder. Needing no loader and no particular C library, one file
 # serves every Linux of its architecture.
 include(ExternalProject)
 include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
@@ -45,14 +45,13 @@ foreach(arch IN LISTS DAYLIST_STATIC_ARCHITECTURES)
       -DDAYLIST_TARGET:STRING=${arch} -DCMAKE_BUILD_TYPE:STRING=${CMAKE_BUILD_TYPE}
       -DCMAKE_COMPILE_WARNING_AS_ERROR:BOOL=${CMAKE_COMPILE_WARNING_AS_ERROR}
       -DDAYLIST_FULLY_STATIC:BOOL=ON -DDAYLIST_HARDENING:BOOL=${DAYLIST_HARDENING}
-      -DDAYLIST_MAINTAINER:STRING=${DAYLIST_MAINTAINER} -DDAYLIST_HOMEPAGE:STRING=${DAYLIST_HOMEPAGE}
       -DDAYLIST_ZSH_COMPLETION_DIR:STRING=${DAYLIST_ZSH_COMPLETION_DIR}
       -DBUILD_TESTING:BOOL=${unit_tests} -DDAYLIST_REQUIRE_TEST_TOOLS:BOOL=${DAYLIST_REQUIRE_TEST_TOOLS}
     # The sources are this build's own: every build of static runs the
     # sub-build's make, which does nothing when nothing changed.
     BUILD_ALWAYS ON
-    INSTALL_COMMAND ${CMAKE_CPACK_COMMAND} -G TGZ -B ${build}/package
-    COMMAND ${CMAKE_COMMAND} -E copy ${build}/package/${tarball} ${CMAKE_BINARY_DIR}
+    INSTALL_COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/tarball.sh ${build} ${CMAKE_BINARY_DIR}/${tarball}
+                    ${DAYLIST_RELEASE_EPOCH}
     EXCLUDE_FROM_ALL ON
     LOG_CONFIGURE ON LOG_BUILD ON LOG_INSTALL ON LOG_OUTPUT_ON_FAILURE ON)
   list(APPEND daylist_static_programs ${arch}:${build}/daylist)

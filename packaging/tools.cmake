@@ -1,12 +1,8 @@
 # SPDX-License-Identifier: MIT
-# The one way the build, the tests and cpack look for a tool (a command on
+# The one way the build and the tests look for a tool (a command on
 # PATH that may be run, or an absolute path to a file, a glob) and name a
 # missing one with its Debian package.
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
-
-# The tools each package's dependencies are found with.
-set(daylist_package_tools_DEB dpkg-shlibdeps file)
-set(daylist_package_tools_RPM rpmbuild)
 
 # daylist_tool_text(VAR TOOL): "TOOL (the PACKAGE package)", its package
 # from tools/needs.txt, or for another architecture's compiler or emulator
@@ -43,20 +39,4 @@ function(daylist_missing_tools var)
     endif()
   endforeach()
   set(${var} "${lacking}" PARENT_SCOPE)
-endfunction()
-
-# daylist_package_needs(VAR GENERATOR...): VAR says, for each GENERATOR whose
-# tools are missing, "the GENERATOR needs TOOL (the PACKAGE package), ...",
-# joined by "; "; empty when none is missing.
-function(daylist_package_needs var)
-  set(needs)
-  foreach(generator IN LISTS ARGN)
-    daylist_missing_tools(lacking ${daylist_package_tools_${generator}})
-    if(lacking)
-      list(JOIN lacking ", " lacking)
-      list(APPEND needs "the ${generator} needs ${lacking}")
-    endif()
-  endforeach()
-  list(JOIN needs "; " needs)
-  set(${var} "${needs}" PARENT_SCOPE)
 endfunction()

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Writes the source tarball NAME.tar.gz into OUT_DIR: the files of the commit
 # checked out in SOURCE_DIR (never the work tree's), under one top folder
-# NAME/, with the committed line endings. The same commit gives the same
+# NAME/, with the committed line endings, and the recipes the build filled
+# in OUT_DIR/recipes: debian/ and daylist.spec, so that dpkg-buildpackage
+# and rpmbuild -ta build the tarball as it is. The same commit gives the same
 # bytes anywhere: git archive dates every file by the commit and writes
 # owner root, fixed modes and the tree's order, and gzip -n adds no name
 # or time.
@@ -21,10 +23,14 @@ fi
 if [[ -n $(git -C "$source" status --porcelain --untracked-files=no) ]]; then
     echo "dist: uncommitted changes in $source are left out" >&2
 fi
-mkdir -p "$out"
+recipes=$out/recipes
 partial="$out/$name.tar.gz.partial"
 trap 'rm -f "$partial"' EXIT
 git -C "$source" -c tar.umask=022 -c core.autocrlf=false -c core.eol=lf \
-    archive --format=tar --prefix="$name/" HEAD | gzip -9n >"$partial"
+    archive --format=tar --prefix="$name/debian/" --add-file="$recipes/debian/changelog" \
+    --add-file="$recipes/debian/control" --add-file="$recipes/debian/copyright" \
+    --add-file="$recipes/debian/rules" --prefix="$name/debian/source/" \
+    --add-file="$recipes/debian/source/format" --prefix="$name/" --add-file="$recipes/daylist.spec" \
+    HEAD | gzip -9n >"$partial"
 mv "$partial" "$out/$name.tar.gz"
 echo "dist: $out/$name.tar.gz from commit $(git -C "$source" rev-parse --short HEAD)"

@@ -188,28 +188,12 @@ got=$(stage /usr/local "$work/absolute")
 [[ " $got" == *" /etc/zsh/completions/_daylist "* && $got != *site-functions* ]] ||
     fail "DAYLIST_ZSH_COMPLETION_DIR=/etc/zsh/completions installed: $got"
 
-# An absolute bin folder, as GNUInstallDirs allows, stripped as cpack does.
+# An absolute bin folder, as GNUInstallDirs allows, stripped as a package's is.
 configured "" -DCMAKE_INSTALL_BINDIR=/usr/bin
 DESTDIR=$work/bin cmake --install "$build" --prefix /usr --strip >/dev/null ||
     fail "cmake --install --strip with CMAKE_INSTALL_BINDIR=/usr/bin failed"
 file "$work/bin/usr/bin/daylist" | grep -q ', stripped' ||
     fail "CMAKE_INSTALL_BINDIR=/usr/bin: no stripped /usr/bin/daylist"
-# Outside the prefix, /usr/bin has no place in the .rpm or the binary
-# tarball, which refuse it; under it, it is bin/ like any other folder.
-for generator in RPM TGZ; do
-    if said=$(cd "$build" && cpack -G $generator -B "$work/outside" 2>&1 | tr -s ' \n' '  '); then
-        fail "the $generator took CMAKE_INSTALL_BINDIR=/usr/bin outside the prefix /usr/local"
-    fi
-    [[ $said == *"the $generator holds no folder outside the prefix /usr/local, and CMAKE_INSTALL_BINDIR=/usr/bin lies outside it"* ]] ||
-        fail "the $generator with a folder outside the prefix said: $said"
-done
-configured "" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=/usr/bin
-(cd "$build" && cpack -G "RPM;TGZ" -B "$work/under" >/dev/null 2>&1) || fail "cpack with CMAKE_INSTALL_BINDIR=/usr/bin under /usr failed"
-# rpm may warn of a database it cannot open (no HOME); the query stands.
-configs=$(rpm -qpc "$work"/under/daylist-*.rpm 2>/dev/null) || fail "rpm could not read the .rpm"
-[[ -z $configs ]] || fail "the .rpm marks configuration files: $configs"
-tar -tzf "$work"/under/daylist-*-linux-gnu.tar.gz | grep -x bin/daylist >/dev/null ||
-    fail "the binary tarball holds: $(tar -tzf "$work"/under/daylist-*-linux-gnu.tar.gz)"
 
 build=$given
 got=$(stage /usr "$work/given")

@@ -1,0 +1,28 @@
+#!/bin/bash
+# SPDX-License-Identifier: MIT
+# Writes NEWS.md's entries as a package's changelog: FORM debian for
+# debian/changelog, rpm for the spec's %changelog. Each entry's date comes
+# from its heading, never from the clock, so the same NEWS.md always gives
+# the same bytes.
+# usage: changelog.sh debian|rpm NEWS.md "NAME <ADDRESS>" > changelog
+set -euo pipefail
+awk -v form="$1" -v maintainer="$3" '
+    function stamp(format, out) {
+        ("LC_ALL=C date -u -d \"" date "\" +\"" format "\"") | getline out
+        return out
+    }
+    function close_entry() {
+        if (version != "" && form == "debian") printf "\n -- %s  %s\n", maintainer, stamp("%a, %d %b %Y %H:%M:%S +0000")
+    }
+    /^## [0-9]+\.[0-9]+\.[0-9]+ \([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9] UTC\)$/ {
+        close_entry()
+        if (version != "") print ""
+        version = $2
+        date = substr($0, length("## " version " (") + 1, length("YYYY-MM-DD HH:MM UTC"))
+        if (form == "debian") printf "daylist (%s) unstable; urgency=medium\n\n", version
+        else printf "* %s %s - %s\n", stamp("%a %b %d %Y"), maintainer, version
+    }
+    form == "rpm" { gsub(/%/, "%%") }
+    version != "" && /^- / { print (form == "debian" ? "  * " : "- ") substr($0, 3) }
+    version != "" && /^  / { print (form == "debian" ? "    " : "  ") substr($0, 3) }
+    END { close_entry() }' "$2"
