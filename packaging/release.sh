@@ -34,6 +34,7 @@ tail -n 3 "$work/rpm.log"
 # The packages alone, without their debug symbols' packages.
 mv "$work"/daylist_*.deb "$work"/rpm/RPMS/*/daylist-[0-9]*.rpm .
 
-LC_ALL=C sha256sum "$name.tar.gz" daylist_*.deb daylist-[0-9]*.rpm $(compgen -G "$name-*-linux.tar.gz" || true) >SHA256SUMS.partial
+mapfile -t static < <(compgen -G "$name-*-linux.tar.gz" | LC_ALL=C sort)
+sha256sum "$name.tar.gz" daylist_*.deb daylist-[0-9]*.rpm "${static[@]}" >SHA256SUMS.partial
 mv SHA256SUMS.partial SHA256SUMS
 echo "release: SHA256SUMS of $(wc -l <SHA256SUMS) files"

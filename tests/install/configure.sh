@@ -77,7 +77,7 @@ fi
 # left off PATH, and, where a mount namespace may be made, GoogleTest and
 # libfaketime hidden behind empty folders. The tools this machine lacks
 # besides are named too.
-hidden=(zsh fish lintian shellcheck)
+hidden=(zsh fish mandoc shellcheck)
 path=$(path_without "${hidden[@]}")
 configure_without() {
     PATH=$path cmake -S "$source_dir" -B "$work/tools" -DBUILD_TESTING=ON -DDAYLIST_REQUIRE_TEST_TOOLS=ON 2>&1
