@@ -20,7 +20,7 @@ awk -v form="$1" -v maintainer="$3" '
         version = $2
         date = substr($0, length("## " version " (") + 1, length("YYYY-MM-DD HH:MM UTC"))
         if (form == "debian") printf "daylist (%s) unstable; urgency=medium\n\n", version
-        else printf "* %s %s - %s\n", stamp("%a %b %d %Y"), maintainer, version
+        else printf "* %s %s - %s-1\n", stamp("%a %b %d %Y"), maintainer, version
     }
     form == "rpm" { gsub(/%/, "%%") }
     version != "" && /^- / { print (form == "debian" ? "  * " : "- ") substr($0, 3) }

@@ -15,7 +15,7 @@ execute_process(COMMAND date -u -d "${DAYLIST_RELEASE_TIME}" +%s OUTPUT_VARIABLE
 set(daylist_maintainer "${DAYLIST_MAINTAINER}")
 set(daylist_contact_field)
 if(daylist_maintainer STREQUAL "")
-  set(daylist_maintainer "Unofficial build <unofficial-build@invalid>")
+  set(daylist_maintainer "Unofficial build <unofficial-build@daylist.invalid>")
 else()
   set(daylist_contact_field "Upstream-Contact: ${DAYLIST_MAINTAINER}\n")
 endif()

@@ -66,7 +66,7 @@ zcat "$work/deb/usr/share/doc/daylist/changelog.gz" | head -n 1 |
 # The licence as a field: its lines indented, a blank line as " .", so
 # that no empty line stands inside the field.
 want=$(sed -n '/^Permission/,$p' "$source_dir/LICENSE" | sed 's/^$/./; s/^/ /')
-got=$(sed -n '/^License: Expat$/,$p' "$work/deb/usr/share/doc/daylist/copyright" | sed '1,/^$/d; 1d')
+got=$(awk 'found; /^License: Expat$/ && ++seen == 2 { found = 1 }' "$work/deb/usr/share/doc/daylist/copyright")
 [[ $got == "$want" ]] || fail "the .deb's copyright holds the licence as: $got"
 # Every tag lintian gives fails the check, but for the one of severity
 # info on fortification above.
@@ -109,12 +109,13 @@ else
         fail "rpm could not install $rpm"
     runs_pinned "$work/rpm/usr/bin/daylist" "the installed .rpm's"
 fi
-# Debian's rpmlint needs two of Fedora's settings. no-signature: a release
-# is signed by whoever publishes it; no-manual-page-for-binary: Debian's
-# rpmlint compares man page sections, not names, with the programs;
-# no-url-tag: a build without DAYLIST_HOMEPAGE names no page.
+# Debian's rpmlint needs Fedora's settings. no-signature: a release is
+# signed by whoever publishes it; no-packager-tag and no-group-tag: Fedora
+# forbids both tags; no-manual-page-for-binary: Debian's rpmlint compares
+# man page sections, not names, with the programs; no-url-tag: a build
+# without DAYLIST_HOMEPAGE names no page.
 printf '%s\n' 'CompressExtension = "gz"' 'ValidLicenses = ["MIT"]' >"$work/rpmlint.toml"
-unnamed=no-signature
+unnamed="no-signature|E: no-packager-tag|E: no-group-tag"
 [[ -n $(rpm -qp --queryformat '%{URL}' "$rpm" | grep -v '(none)') ]] || unnamed+="|W: no-url-tag"
 findings=$(rpmlint -c "$work/rpmlint.toml" "$rpm" 2>&1 | grep -E '^daylist[^ ]*: [EW]: ' |
     grep -Ev ": (E: $unnamed|W: no-manual-page-for-binary daylist)$" || true)
