@@ -1,11 +1,11 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # Does with the source tarball what a distribution does, outside any git
-# checkout, in a folder whose path holds a blank: plain cmake builds the
-# program alone, then everything with -DBUILD_TESTING=ON for the whole
-# suite; the package workflow's presets make the .deb and the .rpm, as
-# README tells a tarball's user; clang with libc++ builds it again for the
-# unit and end-to-end tests. A git command run by the build or a test
+# checkout, in a folder whose path holds a blank, as a normal user: plain
+# cmake builds the program alone, the PKGBUILD it fills builds the package
+# with Arch's flags and runs the whole suite, and clang with libc++ builds
+# it again for the unit and end-to-end tests. (The release builds the
+# .deb and the .rpm from the tarball with the other two recipes.) A git command run by the build or a test
 # fails the check, as does any file the tarball lacks.
 # usage: distcheck.sh TARBALL
 set -euo pipefail
@@ -62,26 +62,40 @@ cmake -S "$source" -B "$top/plain" >/dev/null
 tests=$(cd "$top/plain" && ctest -N | sed -n 's/^Total Tests: //p')
 [[ $tests == 0 ]] || { echo "distcheck: a plain configure set up $tests tests"; exit 1; }
 
-echo "== distcheck: build and test with -DBUILD_TESTING=ON"
-cmake -S "$source" -B "$top/build" -DBUILD_TESTING=ON >/dev/null
-cmake --build "$top/build" -j "$jobs" >/dev/null
-run_tests "$top/build"
-
-# The package workflow's steps but its tests, which the plain build ran.
-echo "== distcheck: the tarball's own release route (the package workflow's presets)"
-log="$work/package.log"
-if ! (cd "$source" && cmake --preset package && cmake --build --preset package --target daylist documents &&
-    cpack --preset package) >"$log" 2>&1; then
+# The PKGBUILD that configure filled, with Arch's flags (C++ library
+# assertions among them), LTO and a debug package; makepkg has no package
+# database on Debian (-d), and runs the suite in check(). Its debug flags
+# name the build folder in a list split at blanks: it builds in one
+# without.
+echo "== distcheck: makepkg with Arch's flags, LTO and a debug package"
+mkdir "$work/arch"
+cp "$top/plain/recipes/PKGBUILD" "$tarball" "$work/arch"
+cat >"$work/makepkg.conf" <<'CONF'
+source /etc/makepkg.conf
+CFLAGS="-O2 -pipe -fno-plt -fexceptions -Wp,-D_FORTIFY_SOURCE=2 -Wformat -Werror=format-security \
+        -fstack-clash-protection"
+[[ $CARCH == x86_64 ]] && CFLAGS="-march=x86-64 -mtune=generic $CFLAGS -fcf-protection"
+CXXFLAGS="$CFLAGS -Wp,-D_GLIBCXX_ASSERTIONS"
+LDFLAGS="-Wl,-O1,--sort-common,--as-needed,-z,relro,-z,now"
+LTOFLAGS="-flto=auto"
+DEBUG_CFLAGS="-g"
+DEBUG_CXXFLAGS="$DEBUG_CFLAGS"
+BUILDENV=(!distcc color !ccache check !sign)
+OPTIONS=(strip docs !libtool !staticlibs emptydirs zipman purge debug lto)
+MAKEFLAGS="-j$(nproc)"
+CONF
+log="$work/makepkg.log"
+if ! (cd "$work/arch" && makepkg -d --config "$work/makepkg.conf") >"$log" 2>&1; then
     cat "$log"
-    echo "distcheck: the package route failed in the unpacked tarball"
+    echo "distcheck: makepkg failed"
     exit 1
 fi
-(cd "$source/build-package" && sha256sum -c SHA256SUMS) ||
-    { echo "distcheck: the package workflow's SHA256SUMS does not check"; exit 1; }
-for kind in "_*.deb" "-*.rpm"; do
-    compgen -G "$source/build-package/daylist$kind" >/dev/null ||
-        { echo "distcheck: the package workflow wrote no daylist$kind"; exit 1; }
-done
+grep -E 'tests passed|Finished making' "$log"
+debug=$(compgen -G "$work/arch/daylist-debug-*.pkg.tar.*")
+bsdtar -tf "$debug" | grep -q '^usr/src/debug/.*/main\.cpp$' ||
+    { echo "distcheck: the debug package holds no sources: $(bsdtar -tf "$debug")"; exit 1; }
+bsdtar -tf "$(compgen -G "$work/arch/daylist-[0-9]*.pkg.tar.*")" | grep -qx 'usr/share/licenses/daylist/LICENSE' ||
+    { echo "distcheck: the package holds no LICENSE in usr/share/licenses/daylist"; exit 1; }
 
 echo "== distcheck: clang with libc++"
 cmake -S "$source" -B "$top/build-libc++" -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++ \
