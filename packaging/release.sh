@@ -3,10 +3,11 @@
 # The release target, run in the release build's folder: builds the .deb
 # and the .rpm from the source tarball NAME.tar.gz there, each with its
 # family's own tool and the recipe the tarball carries, each running the
-# suite, then writes SHA256SUMS of every release file in the folder. Both
-# packages are dated by EPOCH, the release's time in NEWS.md, so two
-# builds give the same bytes. Debian's rpm database is empty: rpmbuild
-# runs with --nodeps, the build dependencies being Debian's packages.
+# suite (but with DEB_BUILD_OPTIONS=nocheck), then writes SHA256SUMS of
+# every release file in the folder. Both packages are dated by EPOCH, the
+# release's time in NEWS.md (a SOURCE_DATE_EPOCH given wins), so two builds
+# give the same bytes. Debian's rpm database is empty: rpmbuild runs with
+# --nodeps, the build dependencies being Debian's packages.
 # usage: release.sh NAME EPOCH
 set -euo pipefail
 name=$1 epoch=$2
@@ -17,7 +18,7 @@ base=${TMPDIR:-/tmp}
 work=$(mktemp -d "$base/daylist-release.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 # rpm keeps its database in HOME, which is the builder's own.
-export HOME=$work/home SOURCE_DATE_EPOCH=$epoch
+export HOME=$work/home SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$epoch}
 mkdir "$HOME"
 
 tar -C "$work" -xzf "$tarball"
@@ -26,7 +27,9 @@ echo "release: the .deb, by dpkg-buildpackage"
     { cat "$work/deb.log"; echo "release: dpkg-buildpackage failed"; exit 1; }
 tail -n 3 "$work/deb.log"
 echo "release: the .rpm, by rpmbuild -tb"
-rpmbuild -tb --nodeps --define "_topdir $work/rpm" --define "_buildhost reproducible" \
+nocheck=()
+[[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] && nocheck=(--nocheck)
+rpmbuild -tb --nodeps "${nocheck[@]}" --define "_topdir $work/rpm" --define "_buildhost reproducible" \
     --define "use_source_date_epoch_as_buildtime 1" --define "clamp_mtime_to_source_date_epoch 1" \
     --define "_build_id_links none" "$tarball" >"$work/rpm.log" 2>&1 ||
     { cat "$work/rpm.log"; echo "release: rpmbuild failed"; exit 1; }

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Writes a static program's tarball from BUILD_DIR's install, stripped:
 # bin/, share/... at its top, to be unpacked into a prefix. Files alone, in
-# byte order, owner root, modes 0755 or 0644, dated EPOCH, so that the same
+# byte order, owner root, modes 0755 or 0644, dated EPOCH (a
+# SOURCE_DATE_EPOCH given wins), so that the same
 # build gives the same bytes whatever the umask; no folder entries, so
 # that unpacking into /usr/local changes no folder's mode.
 # usage: tarball.sh BUILD_DIR TARBALL EPOCH
@@ -13,6 +14,6 @@ trap 'rm -rf "$stage"' EXIT
 DAYLIST_INSTALL_RECORD=$stage/record DESTDIR=$stage/root cmake --install "$build" --prefix / --strip >/dev/null
 chmod -R u=rwX,go=rX "$stage/root"
 (cd "$stage/root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$stage/files"
-tar --create --format=gnu --no-recursion --owner=0 --group=0 --numeric-owner --mtime="@$epoch" \
+tar --create --format=gnu --no-recursion --owner=0 --group=0 --numeric-owner --mtime="@${SOURCE_DATE_EPOCH:-$epoch}" \
     --directory "$stage/root" --files-from "$stage/files" | gzip -9n >"$tarball.partial"
 mv "$tarball.partial" "$tarball"
