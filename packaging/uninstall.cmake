@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The uninstall target: removes the files the last install of this build
-# wrote, then the folders that install made, deepest first, each only if it
-# is empty (rmdir, which never removes anything else). The record says
-# where that install went; asked to uninstall from any other DESTDIR, it
-# removes nothing, says where, and keeps the record.
+# wrote, as its record lists them; folders stay, as CMake's own install
+# leaves them. Asked to uninstall from any other DESTDIR than the one the
+# record names, it removes nothing, says where, and keeps the record.
 # usage: cmake -DRECORD=FILE -P uninstall.cmake   (DAYLIST_INSTALL_RECORD wins)
 cmake_minimum_required(VERSION 3.25)
 if(NOT "$ENV{DAYLIST_INSTALL_RECORD}" STREQUAL "")
@@ -12,8 +11,8 @@ endif()
 if(NOT EXISTS "${RECORD}")
   message(FATAL_ERROR "uninstall: nothing to remove: no install of this build is recorded (${RECORD})")
 endif()
-file(STRINGS "${RECORD}" lines)
-list(POP_FRONT lines place)
+file(STRINGS "${RECORD}" files)
+list(POP_FRONT files place)
 set(destdir "$ENV{DESTDIR}")
 if(NOT destdir STREQUAL "")
   get_filename_component(destdir "${destdir}" ABSOLUTE)
@@ -23,28 +22,10 @@ if(NOT at EQUAL 0)
   message(FATAL_ERROR "uninstall: the last install went ${place}; run uninstall with that "
                       "DESTDIR (absolute), or none if it is empty: nothing was removed")
 endif()
-# The files, then the folders, the longest paths first: a folder's
-# subfolders go before it.
-set(files ${lines})
-list(FILTER files INCLUDE REGEX "^file ")
-list(TRANSFORM files REPLACE "^file " "${destdir}")
 foreach(file IN LISTS files)
-  if(IS_SYMLINK "${file}" OR EXISTS "${file}")
-    message(STATUS "Uninstalling: ${file}")
-    file(REMOVE "${file}")
-  endif()
-endforeach()
-list(FILTER lines INCLUDE REGEX "^folder ")
-list(TRANSFORM lines REPLACE "^folder " "${destdir}")
-list(SORT lines ORDER DESCENDING)
-foreach(folder IN LISTS lines)
-  if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
-    execute_process(COMMAND rmdir "${folder}" RESULT_VARIABLE rmdir_status ERROR_QUIET)
-    if(rmdir_status EQUAL 0)
-      message(STATUS "Removed empty folder: ${folder}")
-    else()
-      message(STATUS "Kept folder, not empty: ${folder}")
-    endif()
+  if(IS_SYMLINK "${destdir}${file}" OR EXISTS "${destdir}${file}")
+    message(STATUS "Uninstalling: ${destdir}${file}")
+    file(REMOVE "${destdir}${file}")
   endif()
 endforeach()
 file(REMOVE "${RECORD}")

@@ -104,28 +104,20 @@ got=$(stage /opt/daylist "$work/opt")
 got=$(stage /usr// "$work/slashes")
 [[ $got == *" /usr/share/zsh/vendor-completions/_daylist "* ]] || fail "--prefix /usr// installed: $got"
 
-# uninstall removes every file of the last install and the folders it
-# made, and nothing else: a folder that stood before stays, and so do the
-# folders of a DESTDIR that did not exist, which are not the install's.
-# uninstalled ROOT: what stands in ROOT after an install there and uninstall.
+# uninstall removes every file of the last install and nothing else: the
+# folders stay, as CMake's own install leaves them, and a file another
+# program put there stays too.
+# uninstalled ROOT: the files that stand in ROOT after an install there and uninstall.
 uninstalled() {
     stage /usr/local "$1" >/dev/null
     DESTDIR=$1 cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target failed"
-    (cd "$1" && find . -mindepth 1 | sort | tr '\n' ' ')
+    (cd "$1" && find . ! -type d | sort | tr '\n' ' ')
 }
-# An install to a new place starts a new record of the folders it made: the
-# install before this one made share/man in its own place, and the one in
-# kept/ finds it standing.
-stage /usr/local "$work/before-kept" >/dev/null
-mkdir -p "$work/kept/usr/local/share/man"
+mkdir -p "$work/kept/usr/local/share/man/man1"
+touch "$work/kept/usr/local/share/man/man1/other.1"
 left=$(uninstalled "$work/kept")
-[[ $left == "./usr ./usr/local ./usr/local/share ./usr/local/share/man " ]] ||
-    fail "after uninstall there stand: $left"
-# A second install to the same place keeps the record of the folders the
-# first one made, so uninstall removes them all the same.
-stage /usr/local "$work/twice" >/dev/null
-left=$(uninstalled "$work/twice")
-[[ $left == "" ]] || fail "after two installs to one place and uninstall there stand: $left"
+[[ $left == "./usr/local/share/man/man1/other.1 " ]] || fail "after uninstall there stand: $left"
+[[ -d $work/kept/usr/local/bin ]] || fail "uninstall removed a folder"
 left=$(uninstalled "$work/new/deeper/root")
 [[ $left == "" && -d $work/new/deeper/root ]] || fail "after uninstall under a new DESTDIR there stand: $left"
 
@@ -155,11 +147,9 @@ done
     fail "a refused uninstall removed files or its record"
 [[ $(files_in "$work/decoy") == "$installed" && $(files_in "$work/own/elsewhere") == "$installed" &&
     $(files_in "$prefix") == "$in_prefix" ]] || fail "a refused uninstall removed files elsewhere"
-# A folder the install made that has gained a file stays, with the file.
-touch "$work/elsewhere$prefix/share/zsh/site-functions/other"
 DESTDIR=$work/elsewhere cmake --build "$build" --target uninstall >/dev/null || fail "the uninstall target failed"
-left=$(cd "$work/elsewhere" && find . -type f)
-[[ $left == ".$prefix/share/zsh/site-functions/other" ]] || fail "after uninstall there stand: $left"
+left=$(cd "$work/elsewhere" && find . ! -type d)
+[[ -z $left ]] || fail "after uninstall there stand: $left"
 [[ ! -e $build/install_record.txt && $(cat "$given/install_record.txt" 2>/dev/null) == "$given_record" ]] ||
     fail "a staged install became the build's record of its install"
 
