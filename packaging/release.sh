@@ -12,7 +12,7 @@
 set -euo pipefail
 name=$1 epoch=$2
 tarball=$PWD/$name.tar.gz
-# rpmbuild takes no _topdir whose path holds a blank.
+# rpmbuild takes no tarball and no _topdir whose path holds a blank.
 base=${TMPDIR:-/tmp}
 [[ $base == *" "* ]] && base=/tmp
 work=$(mktemp -d "$base/daylist-release.XXXXXX")
@@ -21,6 +21,7 @@ trap 'rm -rf "$work"' EXIT
 export HOME=$work/home SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$epoch}
 mkdir "$HOME"
 
+cp "$tarball" "$work"
 tar -C "$work" -xzf "$tarball"
 echo "release: the .deb, by dpkg-buildpackage"
 (cd "$work/$name" && dpkg-buildpackage -us -uc -b) >"$work/deb.log" 2>&1 ||
@@ -31,7 +32,7 @@ nocheck=()
 [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] && nocheck=(--nocheck)
 rpmbuild -tb --nodeps "${nocheck[@]}" --define "_topdir $work/rpm" --define "_buildhost reproducible" \
     --define "use_source_date_epoch_as_buildtime 1" --define "clamp_mtime_to_source_date_epoch 1" \
-    --define "_build_id_links none" "$tarball" >"$work/rpm.log" 2>&1 ||
+    --define "_build_id_links none" "$work/$name.tar.gz" >"$work/rpm.log" 2>&1 ||
     { cat "$work/rpm.log"; echo "release: rpmbuild failed"; exit 1; }
 tail -n 3 "$work/rpm.log"
 # The packages alone, without their debug symbols' packages.
