@@ -3,8 +3,7 @@
 # Builds daylist and its benchmarks in Release mode, installing what they
 # need, and prints the tables README shows: whole-process times from
 # hyperfine beside two floors (bench/floor.c), start-up as built three ways,
-# peak memory, writes per line, the tools a user would pick instead, and the
-# in-process walk from Google Benchmark.
+# peak memory, writes per line, and the tools a user would pick instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -145,18 +144,3 @@ echo
 echo "## Beside what a user would pick instead (-week-headings=false: no peer writes headings)"
 echo
 peers
-echo
-echo "## In process"
-echo
-build-bench/bench/day_list_bench --benchmark_min_time=0.2 --benchmark_enable_random_interleaving=true \
-    --benchmark_format=json 2>/dev/null >"$json/in-process.json"
-echo "3,650 days to /dev/null, 15 repetitions interleaved; median (minimum) in us"
-echo
-jq -r '[.benchmarks[] | {key: "\(.run_name | sub("/repeats:.*"; "")) \(.aggregate_name)", value: .real_time}] | from_entries as $t |
-    def t(f; z; s): $t["\(f)/\(z) \(s)"];
-    def both(f; z): "\(t(f; z; "median") | round) (\(t(f; z; "min") | round))";
-    def ratio(z; s): t("walk"; z; s) / t("floorWithConversion"; z; s) * 1000 | round / 1000;
-    "| zone | floor | floor + localtime_r | printDays | ratio of medians (minimums) | goal |\n|---|---|---|---|---|---|",
-    (["UTC", "Europe/Helsinki"] | to_entries[] | .key as $z | "| \(.value) | \(both("floorWrites"; $z)) | " +
-     "\(both("floorWithConversion"; $z)) | \(both("walk"; $z)) | \(ratio($z; "median")) (\(ratio($z; "min"))) | <= 1.15 |")' \
-    "$json/in-process.json"
