@@ -2,6 +2,7 @@
 # Reads tools/architectures.txt as tools/install-deps.sh does: a row is six
 # words apart by blanks or tabs, blank rows and comments are passed over,
 # and any other row stops configure.
+cmake_policy(VERSION 3.25)
 # daylist_architecture_rows(VAR): every row, its words apart by one blank.
 function(daylist_architecture_rows var)
   file(STRINGS "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../tools/architectures.txt" lines)
@@ -47,3 +48,13 @@ function(daylist_architectures var)
   list(TRANSFORM rows REPLACE " .*" "")
   set(${var} "${rows}" PARENT_SCOPE)
 endfunction()
+
+# Run as a script, cmake -DDAYLIST_TARGET=NAME -P architectures.cmake
+# writes NAME's row as uname=, triplet= and emulator= lines (empty when no
+# row names it) and every row's uname name as rows=, for the shell scripts.
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  daylist_architecture("${DAYLIST_TARGET}" row)
+  daylist_architectures(names)
+  list(JOIN names " " names)
+  message(NOTICE "uname=${row_UNAME}\ntriplet=${row_TRIPLET}\nemulator=${row_EMULATOR}\nrows=${names}")
+endif()

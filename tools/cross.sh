@@ -12,12 +12,13 @@ set -euo pipefail
 arch=${1:?usage: tools/cross.sh ARCH [BUILD_DIR]}
 source=$(cd "$(dirname "$0")/.." && pwd)
 build=${2:-$source/build-$arch}
-# The row first: the toolchain file would name the rows too, but CMake goes
-# on to errors of its own.
-table=$source/tools/architectures.txt
-rows() { awk '!/^[[:space:]]*(#|$)/ { print $1 }' "$table" | paste -sd ' '; }
-awk -v arch="$arch" '!/^[[:space:]]*(#|$)/ && ($1 == arch || $2 == arch) { found = 1 } END { exit !found }' \
-    "$table" || { echo "cross.sh: no row of tools/architectures.txt names '$arch' (one of $(rows), or its Debian name)" >&2; exit 2; }
+# The row first, through the build's reader of the table: the toolchain
+# file would name the rows too, but CMake goes on to errors of its own.
+row=$(cmake -DDAYLIST_TARGET="$arch" -P "$source/packaging/architectures.cmake" 2>&1)
+[[ -n $(sed -n 's/^uname=//p' <<<"$row") ]] || {
+    echo "cross.sh: no row of tools/architectures.txt names '$arch' (one of $(sed -n 's/^rows=//p' <<<"$row"), or its Debian name)" >&2
+    exit 2
+}
 configured=$(cd "$source" && cmake --preset cross -B "$build" -DDAYLIST_TARGET="$arch" 2>&1) ||
     { printf '%s\n' "$configured" >&2; exit 2; }
 cmake --build "$build" --target daylist unit_tests output_tests write_faults \

@@ -109,7 +109,8 @@ done
 # emulator up, so stand-ins serve.
 arch=aarch64
 [[ $(uname -m) == aarch64 ]] && arch=s390x
-read -r triplet emulator < <(awk -v arch="$arch" '$1 == arch { print $3, $4 }' "$source_dir/tools/architectures.txt")
+row=$(cmake -DDAYLIST_TARGET="$arch" -P "$source_dir/packaging/architectures.cmake" 2>&1)
+triplet=$(sed -n 's/^triplet=//p' <<<"$row") emulator=$(sed -n 's/^emulator=//p' <<<"$row")
 mkdir "$work/cross"
 for tool in "$triplet-g++" "$emulator"; do
     printf '#!/bin/sh\nexit 1\n' >"$work/cross/$tool"
