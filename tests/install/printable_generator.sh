@@ -1,7 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # The printable table's generator, given the table, keeps it as it was when
-# npm cannot install the Unicode data, and says so.
+# npm cannot install the Unicode data, and says so; and when node fails
+# after npm has installed it, halfway through the table.
 # usage: printable_generator.sh SOURCE_DIR
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
@@ -16,4 +17,14 @@ said=$(PATH="$work/bin:$PATH" bash "$work/tools/gen-printable-ranges.sh" "$work/
 [[ $(cat "$work/table.h") == "the committed table" ]] || fail "the table changed: $(head -c 200 "$work/table.h")"
 [[ $said == *"npm could not install the pinned Unicode data"* ]] || fail "it said: $said"
 [[ $(find "$work" -maxdepth 1 -name 'table.h?*') == "" ]] || fail "it left a file beside the table"
-finish "a failed generation keeps the table and says why"
+
+# npm succeeds; node writes half a table, then fails.
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/npm"
+printf '#!/bin/sh\necho "static constexpr half"\nexit 1\n' >"$work/bin/node"
+chmod +x "$work/bin/npm" "$work/bin/node"
+said=$(PATH="$work/bin:$PATH" bash "$work/tools/gen-printable-ranges.sh" "$work/table.h" 2>&1) &&
+    fail "it succeeded with a generator that failed"
+[[ $(cat "$work/table.h") == "the committed table" ]] || fail "a failed generator changed the table: $(head -c 200 "$work/table.h")"
+[[ $said == *"the generator failed; $work/table.h is as it was"* ]] || fail "with a failed generator it said: $said"
+[[ $(find "$work" -maxdepth 1 -name 'table.h?*') == "" ]] || fail "a failed generator left a file beside the table"
+finish "a failed install or generation keeps the table and says why"
