@@ -1,7 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # Builds daylist and its benchmarks in Release mode, installing what they
-# need, and prints the tables README shows: whole-process times from
+# need, and prints the tables bench/README.md shows: whole-process times from
 # hyperfine beside two floors (bench/floor.c), start-up as built three ways,
 # peak memory, writes per line, and the tools a user would pick instead.
 set -euo pipefail

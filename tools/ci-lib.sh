@@ -5,8 +5,13 @@ ci_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # copy_tree SOURCE DEST: the work tree as it stands (git's folder among it)
 # but for build folders and the Unicode generator's node_modules.
 copy_tree() { tar -C "$1" --exclude='./build*' --exclude=./tools/unicode/node_modules -cf - . | tar -C "$2" -xf -; }
-# readme_command PRESET: README's line that runs `cmake --workflow --preset PRESET`.
-readme_command() { sed -n "s/^    \(.*cmake --workflow --preset $1\( .*\)\?\)$/\1/p" "$ci_lib/../README.md" | head -n 1; }
+# readme_command PRESET: the line that runs `cmake --workflow --preset
+# PRESET` in README's "Build and run" (default, test), or in the release
+# checklist (release).
+readme_command() {
+    sed -n '/^## Build and run$/,/^## /p' "$ci_lib/../README.md" | cat - "$ci_lib/../RELEASE-CHECKLIST.md" |
+        sed -n "s/^    \(.*cmake --workflow --preset $1\( .*\)\?\)$/\1/p" | head -n 1
+}
 # not_run BUILD_DIR...: each test the last run in those builds skipped, with
 # the reason it wrote ("skipped: REASON"); configure names each disabled one.
 not_run() {

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Takes README's routes as a new user of a fresh Debian machine: in a
 # minbase root of RELEASE, a user with sudo runs, in a login shell from a
-# copy of the work tree, README's first, test and release commands as README
-# writes them. The root is entered as a machine's own (pivot_root in a mount
+# copy of the work tree, README's two commands and the release checklist's
+# command as they are written. The root is entered as a machine's own (pivot_root in a mount
 # namespace: chroot refuses user namespaces) and removed however the script
 # ends. Prints each step's time. Needs root.
 #   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
@@ -83,6 +83,6 @@ days=$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} w[0-9]{2} [A-Z][a-z]{2}  $' "$root/
 [[ $days == 30 ]] || { echo "in-debian.sh: README's first command wrote $days days, not 30"; exit 1; }
 for preset in test release; do
     command=$(readme_command "$preset")
-    timed "README's $preset command as that user: $command" as_user "$command"
+    timed "the $preset command as that user: $command" as_user "$command"
 done
 not_run "$root/home/tester/daylist"/build-*

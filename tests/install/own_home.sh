@@ -14,7 +14,7 @@ said=$(HOME=$caller XDG_CONFIG_HOME=$caller/.config XDG_CACHE_HOME=$caller/.cach
     for folder in HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME; do
         mkdir -p "${!folder}" && touch "${!folder}/written" && echo "$folder=${!folder}"
     done' - "$1" 2>&1)
-while IFS== read -r folder path; do
+while IFS='=' read -r folder path; do
     [[ $path == "${TMPDIR:-/tmp}"/daylist-test.* ]] || fail "a test's $folder is $path"
 done <<<"$said"
 (($(wc -l <<<"$said") == 5)) || fail "the script said: $said"

@@ -69,10 +69,10 @@ configured ""
 got=$(stage /usr "$work/usr")
 want=$(expected_files /usr share/zsh/vendor-completions)
 [[ $got == "$want" ]] || fail "--prefix /usr installed: $got; expected: $want"
-# README lists the same files.
-readme=$(sed -n '/With `--prefix \/usr`, as the .deb has them/,/^(`installed-files.txt`/p' "$source_dir/README.md" |
+# PACKAGING.md lists the same files.
+readme=$(sed -n '/With `--prefix \/usr` an install writes these files/,/^(`installed-files.txt`/p' "$source_dir/PACKAGING.md" |
     sed -n 's|^    \(/usr/.*\)$|\1|p' | sort | tr '\n' ' ')
-[[ $readme == "$want" ]] || fail "README lists the files under /usr as: $readme; the build: $want"
+[[ $readme == "$want" ]] || fail "PACKAGING.md lists the files under /usr as: $readme; the build: $want"
 [[ $(zsh_finds "$work/usr") == _daylist ]] || fail "zsh finds no completion under /usr"
 [[ $(fish_offers "$work/usr" /usr 'daylist --la') == "--lang " ]] || fail "fish finds no completion under /usr"
 
