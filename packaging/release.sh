@@ -32,6 +32,7 @@ nocheck=()
 [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] && nocheck=(--nocheck)
 rpmbuild -tb --nodeps "${nocheck[@]}" --define "_topdir $work/rpm" --define "_buildhost reproducible" \
     --define "use_source_date_epoch_as_buildtime 1" --define "clamp_mtime_to_source_date_epoch 1" \
+    --define "build_mtime_policy clamp_to_source_date_epoch" \
     --define "_build_id_links none" "$work/$name.tar.gz" >"$work/rpm.log" 2>&1 ||
     { cat "$work/rpm.log"; echo "release: rpmbuild failed"; exit 1; }
 tail -n 3 "$work/rpm.log"
