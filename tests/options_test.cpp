@@ -97,19 +97,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The argument scan: help requests ----------------------------------------------------
 
-class ScanHelp : public testing::TestWithParam<Args> {};
+struct HelpCase {
+    const char* name;
+    Args args;
+};
+
+void PrintTo(const HelpCase& c, std::ostream* os) { *os << c.name; }
+
+class ScanHelp : public testing::TestWithParam<HelpCase> {};
 
 TEST_P(ScanHelp, IsAHelpRequest)
 {
-    const ScanResult result = scanOptions(GetParam());
+    const ScanResult result = scanOptions(GetParam().args);
     EXPECT_EQ(result.outcome, ScanOutcome::help);
     EXPECT_EQ(result.message, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ScanHelp,
-                         testing::Values(Args{"-h"}, Args{"-help"}, Args{"--h"}, Args{"--help"},
-                                         Args{"-h=1"}, Args{"--help="}, Args{"-n", "3", "-h"},
-                                         Args{"-h", "-x"}));
+                         testing::Values(HelpCase{"h", {"-h"}}, HelpCase{"help", {"-help"}},
+                                         HelpCase{"two_hyphens_h", {"--h"}},
+                                         HelpCase{"two_hyphens_help", {"--help"}},
+                                         HelpCase{"h_with_value", {"-h=1"}},
+                                         HelpCase{"help_with_empty_value", {"--help="}},
+                                         HelpCase{"after_an_option", {"-n", "3", "-h"}},
+                                         HelpCase{"before_an_unknown_option", {"-h", "-x"}}),
+                         [](const testing::TestParamInfo<HelpCase>& row) {
+                             return row.param.name;
+                         });
 
 // ---- The argument scan: malformed command lines ------------------------------------------
 
