@@ -4,9 +4,10 @@
 # checkout, in a folder whose path holds a blank, as a normal user: plain
 # cmake builds the program alone, the PKGBUILD it fills builds the package
 # with Arch's flags and runs the whole suite, and clang with libc++ builds
-# it again for the unit and end-to-end tests. (The release builds the
-# .deb and the .rpm from the tarball with the other two recipes.) A git command run by the build or a test
-# fails the check, as does any file the tarball lacks.
+# it again for the unit and end-to-end tests. (The release builds the .deb
+# and the .rpm from the tarball with the other two recipes.) A git command
+# run by the build or a test fails the check, as does any file the tarball
+# lacks.
 # usage: distcheck.sh TARBALL
 set -euo pipefail
 tarball=$(realpath "$1")
