@@ -8,6 +8,12 @@
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
 news=$1/tests/install/news.sh
+# As news.sh itself, told without running git, which a build of the
+# tarball must never do.
+if [[ ! -e $1/.git ]]; then
+    echo "skipped: not the top of a git checkout, where news.sh reads nothing"
+    exit 77
+fi
 export GIT_AUTHOR_NAME=test GIT_AUTHOR_EMAIL=test@daylist.invalid GIT_COMMITTER_NAME=test \
     GIT_COMMITTER_EMAIL=test@daylist.invalid GIT_CONFIG_NOSYSTEM=1
 # repository NAME: a repository whose first commit releases 1.0.0 and whose
