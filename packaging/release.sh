@@ -3,7 +3,7 @@
 # The release target, run in the release build's folder: builds the .deb
 # and the .rpm from the source tarball NAME.tar.gz there, each with its
 # family's own tool and the recipe the tarball carries, each running the
-# suite (but with DEB_BUILD_OPTIONS=nocheck), then writes SHA256SUMS of
+# suite unless DEB_BUILD_OPTIONS holds nocheck, then writes SHA256SUMS of
 # every release file in the folder. Both packages are dated by EPOCH, the
 # release's time in NEWS.md (a SOURCE_DATE_EPOCH given wins), so two builds
 # give the same bytes. Debian's rpm database is empty: rpmbuild runs with

@@ -4,8 +4,8 @@
 # row of tools/architectures.txt), a build of its own through
 # toolchain.cmake, linked fully statically, whose tarball
 # daylist-VERSION-ARCH-linux.tar.gz (tarball.sh) the static target writes
-# into this build folder. Needing no loader and no particular C library, one file
-# serves every Linux of its architecture.
+# into this build folder. Needing no loader and no particular C library,
+# one file serves every Linux of its architecture.
 include(ExternalProject)
 include(${CMAKE_CURRENT_LIST_DIR}/tools.cmake)
 if(DAYLIST_STATIC_ARCHITECTURES STREQUAL "all")

@@ -3,9 +3,9 @@
 # Takes README's routes as a new user of a fresh Debian machine: in a
 # minbase root of RELEASE, a user with sudo runs, in a login shell from a
 # copy of the work tree, README's two commands and the release checklist's
-# command as they are written. The root is entered as a machine's own (pivot_root in a mount
-# namespace: chroot refuses user namespaces) and removed however the script
-# ends. Prints each step's time. Needs root.
+# command as they are written. The root is entered as a machine's own
+# (pivot_root in a mount namespace: chroot refuses user namespaces) and
+# removed however the script ends. Prints each step's time. Needs root.
 #   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
 #                                 early look at the next release
 set -euo pipefail
