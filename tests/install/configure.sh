@@ -4,7 +4,7 @@
 # packager's flags against the build's own hardening: each row configures
 # the sources with the flags a packager gives and reads the compile and
 # link lines the build generated for the program. Missing test tools: all
-# named, each with its package, in one message.
+# named in one message.
 # usage: configure.sh
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
@@ -73,7 +73,7 @@ if cmake -S "$source_dir" -B "$work/b32" -DDAYLIST_TIME_T_64=0 -DDAYLIST_TIME_BI
     fail "configure went on without a 64-bit time_t: $(tail -n 5 "$work/b32.out")"
 fi
 
-# Every missing test tool, each with its package, in one message: commands
+# Every missing test tool in one message: commands
 # left off PATH, and, where a mount namespace may be made, GoogleTest and
 # libfaketime hidden behind empty folders. The tools this machine lacks
 # besides are named too.
@@ -99,8 +99,7 @@ said=$(tr -s ' \n' '  ' <<<"$said")
 [[ $said == *"the tests need "*": install them (tools/install-deps.sh installs all)"* ]] ||
     fail "configure with test tools missing said: $said"
 for tool in "${hidden[@]}"; do
-    package=$(awk -v tool="$tool" '$1 == tool { print $2 }' "$source_dir/tools/needs.txt")
-    [[ $said == *"the tests need "*"$tool (the $package package)"*": install them"* ]] ||
+    [[ $said == *"the tests need "*"$tool"*": install them"* ]] ||
         fail "configure with $tool missing did not name it in its one message: $said"
 done
 

@@ -1,14 +1,10 @@
 # SPDX-License-Identifier: MIT
-# The build's readers of tools/architectures.txt and tools/needs.txt, and
+# The build's reader of tools/architectures.txt, its lookup of tools, and
 # the cross toolchain file, read in script mode: no compiler is needed.
 #   cmake -DDAYLIST_SOURCE=DIR -P tables.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${DAYLIST_SOURCE}/packaging/architectures.cmake)
 include(${DAYLIST_SOURCE}/packaging/tools.cmake)
-# With -DTOOL=NAME: only looks NAME up, as the build does.
-if(DEFINED TOOL)
-  daylist_missing_tools(lacking ${TOOL})
-  return()
-endif()
 set(failures 0)
 macro(expect what got want)
   if(NOT "${got}" STREQUAL "${want}")
@@ -39,21 +35,11 @@ include(${DAYLIST_SOURCE}/packaging/toolchain.cmake)
 expect("the toolchain for armhf: the emulator" "${CMAKE_CROSSCOMPILING_EMULATOR}" "qemu-arm;-L;/usr/arm-linux-gnueabihf")
 expect("the toolchain for armhf: the compiler" "${CMAKE_CXX_COMPILER}" "arm-linux-gnueabihf-g++")
 
-# A missing tool is named with its package; a tool that needs.txt does not
-# list stops the build even where it is present (sh is on every machine).
-daylist_tool_text(text rpmlint)
-expect("a missing tool's name" "${text}" "rpmlint (the rpmlint package)")
-daylist_tool_text(text qemu-s390x)
-expect("an emulator's name" "${text}" "qemu-s390x (the qemu-user package)")
-execute_process(COMMAND ${CMAKE_COMMAND} -DDAYLIST_SOURCE=${DAYLIST_SOURCE} -DTOOL=sh
-                        -P ${CMAKE_CURRENT_LIST_FILE}
-                RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
-if(status EQUAL 0 OR NOT said MATCHES "tools/needs.txt names no package for sh")
-  message("a tool needs.txt does not list passed, being present: ${said}")
-  math(EXPR failures "${failures} + 1")
-endif()
+# A lookup names the missing tools alone: commands on PATH and globs.
+daylist_missing_tools(lacking sh daylist-no-such-tool /bin/s? /no/such/file*)
+expect("the missing tools" "${lacking}" "daylist-no-such-tool;/no/such/file*")
 
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} failed")
 endif()
-message("the tables are read by both names, the toolchain holds its libraries, and tools are listed")
+message("the tables are read by both names, the toolchain holds its libraries, and a lookup names what is missing")
