@@ -1,9 +1,7 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Writes NEWS.md's entries as a package's changelog: FORM debian for
-# debian/changelog, rpm for the spec's %changelog. Each entry's date comes
-# from its heading, never from the clock, so the same NEWS.md always gives
-# the same bytes.
+# Writes NEWS.md's entries as debian/changelog (FORM debian) or the spec's
+# %changelog (rpm), each dated by its heading, never by the clock.
 # usage: changelog.sh debian|rpm NEWS.md "NAME <ADDRESS>" > changelog
 set -euo pipefail
 awk -v form="$1" -v maintainer="$3" '

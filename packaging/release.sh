@@ -1,13 +1,10 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# The release target, run in the release build's folder: builds the .deb
-# and the .rpm from the source tarball NAME.tar.gz there, each with its
-# family's own tool and the recipe the tarball carries, each running the
-# suite unless DEB_BUILD_OPTIONS holds nocheck, then writes SHA256SUMS of
-# every release file in the folder. Both packages are dated by EPOCH, the
-# release's time in NEWS.md (a SOURCE_DATE_EPOCH given wins), so two builds
-# give the same bytes. Debian's rpm database is empty: rpmbuild runs with
-# --nodeps, the build dependencies being Debian's packages.
+# The release target, in the release build's folder: the .deb and the .rpm
+# from the tarball NAME.tar.gz, each by its family's tool and the recipe the
+# tarball carries, each with the suite (not under DEB_BUILD_OPTIONS=nocheck),
+# then SHA256SUMS. EPOCH dates the packages (SOURCE_DATE_EPOCH wins). rpm's
+# database is empty on Debian: rpmbuild runs with --nodeps.
 # usage: release.sh NAME EPOCH
 set -euo pipefail
 name=$1 epoch=$2

@@ -1,11 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Writes a static program's tarball from BUILD_DIR's install, stripped:
-# bin/, share/... at its top, to be unpacked into a prefix. Files alone, in
-# byte order, owner root, modes 0755 or 0644, dated EPOCH (a
-# SOURCE_DATE_EPOCH given wins), so that the same build gives the same
-# bytes whatever the umask; no folder entries, so that unpacking into
-# /usr/local changes no folder's mode.
+# Writes a static program's tarball from BUILD_DIR's stripped install, to
+# unpack into a prefix: files alone (no folder's mode changes), in byte
+# order, owner root, modes 0755 or 0644, dated EPOCH (SOURCE_DATE_EPOCH wins).
 # usage: tarball.sh BUILD_DIR TARBALL EPOCH
 set -euo pipefail
 build=$1 tarball=$2 epoch=$3

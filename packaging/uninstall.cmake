@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
-# The uninstall target: removes the files the last install of this build
-# wrote, as its record lists them; folders stay, as CMake's own install
-# leaves them. Asked to uninstall from any other DESTDIR than the one the
-# record names, it removes nothing, says where, and keeps the record.
+# Removes the files the last install of this build wrote, as its record
+# lists them; folders stay, as CMake's install leaves them. For any other
+# DESTDIR than the record's it removes nothing and says so.
 # usage: cmake -DRECORD=FILE -P uninstall.cmake   (DAYLIST_INSTALL_RECORD wins)
 cmake_minimum_required(VERSION 3.25)
 if(NOT "$ENV{DAYLIST_INSTALL_RECORD}" STREQUAL "")

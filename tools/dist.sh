@@ -1,13 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Writes the source tarball NAME.tar.gz into OUT_DIR: the files of the commit
-# checked out in SOURCE_DIR (never the work tree's), under one top folder
-# NAME/, with the committed line endings, and the recipes the build filled
-# in OUT_DIR/recipes: debian/ and daylist.spec, so that dpkg-buildpackage
-# and rpmbuild -ta build the tarball as it is. The same commit gives the same
-# bytes anywhere: git archive dates every file by the commit and writes
-# owner root, fixed modes and the tree's order, and gzip -n adds no name
-# or time.
+# Writes the source tarball NAME.tar.gz into OUT_DIR: the commit checked out
+# in SOURCE_DIR under NAME/, with the recipes configure filled (debian/ and
+# daylist.spec), so that dpkg-buildpackage and rpmbuild -ta build it as it
+# is. git archive and gzip -n make the same bytes of a commit anywhere.
 # usage: dist.sh SOURCE_DIR OUT_DIR NAME
 set -euo pipefail
 source=$1 out=$2 name=$3

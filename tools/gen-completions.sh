@@ -1,12 +1,10 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# Writes into each shell's completion (completion/), between its two marker
-# lines, what the option table in options.h says: the names with one hyphen
-# and with two, which take a value, the values the program tells apart, and
-# the descriptions with their defaults; what each shell does beyond the
-# table stands outside them. With --check it changes nothing and fails,
-# naming each file that differs. OPTION_TABLE is a built
-# tools/option_table.cpp (the test build's); else c++ compiles it here.
+# Writes the option table of options.h into each shell's completion, between
+# its marker lines: the names with one hyphen and two, which take a value,
+# the values, the descriptions with their defaults. With --check it changes
+# nothing and fails, naming each file that differs. OPTION_TABLE is a built
+# tools/option_table.cpp; else c++ compiles it here.
 # usage: tools/gen-completions.sh [--check] [OPTION_TABLE]
 set -euo pipefail
 source=$(cd "$(dirname "$0")/.." && pwd)
