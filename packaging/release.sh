@@ -13,26 +13,25 @@ tarball=$PWD/$name.tar.gz
 base=${TMPDIR:-/tmp}
 [[ $base == *" "* ]] && base=/tmp
 work=$(mktemp -d "$base/daylist-release.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 # rpm keeps its database in HOME, which is the builder's own.
 export HOME=$work/home SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$epoch}
 mkdir "$HOME"
-
 cp "$tarball" "$work"
 tar -C "$work" -xzf "$tarball"
-echo "release: the .deb, by dpkg-buildpackage"
-(cd "$work/$name" && dpkg-buildpackage -us -uc -b) >"$work/deb.log" 2>&1 ||
-    { cat "$work/deb.log"; echo "release: dpkg-buildpackage failed"; exit 1; }
-tail -n 3 "$work/deb.log"
-echo "release: the .rpm, by rpmbuild -tb"
+echo "release: the .deb by dpkg-buildpackage and the .rpm by rpmbuild -tb, side by side"
+(cd "$work/$name" && dpkg-buildpackage -us -uc -b -jauto) >"$work/deb.log" 2>&1 &
+deb=$!
 nocheck=()
 [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]] && nocheck=(--nocheck)
 rpmbuild -tb --nodeps "${nocheck[@]}" --define "_topdir $work/rpm" --define "_buildhost reproducible" \
     --define "use_source_date_epoch_as_buildtime 1" --define "clamp_mtime_to_source_date_epoch 1" \
     --define "build_mtime_policy clamp_to_source_date_epoch" \
-    --define "_build_id_links none" "$work/$name.tar.gz" >"$work/rpm.log" 2>&1 ||
-    { cat "$work/rpm.log"; echo "release: rpmbuild failed"; exit 1; }
-tail -n 3 "$work/rpm.log"
+    --define "_build_id_links none" "$work/$name.tar.gz" >"$work/rpm.log" 2>&1 &
+for build in "deb $deb" "rpm $!"; do
+    wait "${build#* }" || { cat "$work/${build% *}.log"; echo "release: the .${build% *} failed"; exit 1; }
+    tail -n 3 "$work/${build% *}.log"
+done
 # The packages alone, without their debug symbols' packages.
 mv "$work"/daylist_*.deb "$work"/rpm/RPMS/*/daylist-[0-9]*.rpm .
 
