@@ -13,7 +13,7 @@ tarball=$PWD/$name.tar.gz
 base=${TMPDIR:-/tmp}
 [[ $base == *" "* ]] && base=/tmp
 work=$(mktemp -d "$base/daylist-release.XXXXXX")
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$work"' EXIT
 # rpm keeps its database in HOME, which is the builder's own.
 export HOME=$work/home SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$epoch}
 mkdir "$HOME"

@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
-# What .ci/run, tools/in-debian.sh and tools/distcheck.sh share; sourced.
+# What .ci/run and tools/in-debian.sh share; sourced.
 ci_lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # copy_tree SOURCE DEST: the work tree as it stands (git's folder among it)
 # but for build folders and the Unicode generator's node_modules.

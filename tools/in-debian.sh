@@ -1,26 +1,22 @@
 #!/bin/bash
 # SPDX-License-Identifier: MIT
 # Takes README's routes as a new user of a fresh Debian machine: in a
-# minbase root of RELEASE, a user with sudo runs, in a login shell from a
-# copy of the work tree, README's two commands and the release checklist's
-# command as they are written. The root is entered as a machine's own
-# (pivot_root in a mount namespace: chroot refuses user namespaces) and
-# removed however the script ends. Prints each step's time. Needs root.
-#   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid for an
-#                                 early look at the next release
+# minbase root of RELEASE, a login user with sudo runs README's two commands
+# and the release checklist's, as written, from a copy of the work tree.
+# The root is entered as a machine's own (pivot_root in a mount namespace)
+# and removed however the script ends. Says each step's time. Needs root.
+#   tools/in-debian.sh RELEASE    trixie, bookworm, or forky or sid
 set -euo pipefail
 release=${1:?usage: tools/in-debian.sh RELEASE}
 [[ $release =~ ^[a-z]+$ ]] || { echo "in-debian.sh: not a release name: $release" >&2; exit 2; }
 ((EUID == 0)) || { echo "in-debian.sh: needs root, for debootstrap and the root's mounts" >&2; exit 2; }
-# Root's tools by their known places, not by PATH.
 debootstrap=$(PATH=/usr/sbin:/sbin command -v debootstrap) ||
     { echo "in-debian.sh: needs debootstrap (the debootstrap package)" >&2; exit 2; }
 pivot_root=$(PATH=/usr/sbin:/sbin command -v pivot_root)
 source=$(cd "$(dirname "$0")/.." && pwd)
 . "$source/tools/ci-lib.sh"
-
-# The root is a folder in TMPDIR (in /tmp where TMPDIR has a blank, which
-# debootstrap refuses), its mounts in a mount namespace of the script's own.
+# The root's mounts live in a mount namespace of the script's own;
+# debootstrap refuses a path with a blank.
 if [[ -z ${DAYLIST_IN_DEBIAN_ROOT:-} ]]; then
     base=${TMPDIR:-/tmp}
     [[ $base == *" "* ]] && base=/tmp
@@ -31,38 +27,29 @@ if [[ -z ${DAYLIST_IN_DEBIAN_ROOT:-} ]]; then
     exit
 fi
 root=$DAYLIST_IN_DEBIAN_ROOT
-
-timed() {  # timed WHAT COMMAND...: runs the command, then says its time
+timed() {  # timed WHAT COMMAND...: the command, then its time
     local start=$SECONDS
     echo "== in $release: $1"
     "${@:2}"
     echo "== in $release: $1: $((SECONDS - start)) s"
 }
-quietly() {  # quietly COMMAND...: its output only when it fails
-    local out
-    out=$("$@" 2>&1) || { printf '%s\n' "$out"; return 1; }
-}
-# A release newer than this debootstrap knows is made as its sid is, from
-# its own archive; the empty mirror is debootstrap's own.
+# A release this debootstrap does not know is made as its sid is.
 script=$release
 [[ -e /usr/share/debootstrap/scripts/$release ]] || script=sid
-timed "debootstrap" quietly "$debootstrap" --variant=minbase --include=sudo "$release" "$root" "" "$script"
-# The root is a mount point of its own, as pivot_root needs.
-mount --bind "$root" "$root"
+out=$(timed "debootstrap" "$debootstrap" --variant=minbase --include=sudo "$release" "$root" "" "$script" 2>&1) ||
+    { printf '%s\n' "$out"; exit 1; }
+tail -n 1 <<<"$out"
+mount --bind "$root" "$root"  # pivot_root needs a mount point
 mount -t proc proc "$root/proc"
 mount --rbind /dev "$root/dev"
 mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
 mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-# Debian's testing suite may carry a Valid-Until already past; its index
-# still names packages that are in the archive.
+# Testing's index may carry a Valid-Until already past; the root is thrown
+# away after, so dpkg need not sync; sudo looks the machine's name up.
 echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/90daylist"
-# The root is thrown away after: dpkg need not sync each file it unpacks.
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/90daylist"
-# sudo looks the machine's name up.
 echo "127.0.1.1 $(uname -n)" >>"$root/etc/hosts"
-
-# in_root COMMAND...: as root of the new machine, in a mount namespace
-# whose root is the new root, the host's mounts gone from it.
+# in_root COMMAND...: as root of the new machine, the host's mounts gone.
 in_root() {
     unshare --mount --propagation private bash -c 'cd "$1" && mkdir -p .host && "$2" . .host &&
         cd / && umount -l /.host && rmdir /.host && shift 2 &&
