@@ -16,7 +16,9 @@ esac
 here=$(dirname "$0")
 mapfile -t wanted < <(awk -v groups="$groups" '$1 !~ /^#/ && index(groups, " " $1 " ") {
     for (i = 2; i <= NF; i++) print $i }' "$here/needs.txt" | sort -u)
-installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null | awk '$1 == "ii" { print $2 }')
+# dpkg-query fails when it knows some package in none of its states.
+installed=$({ dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null || true; } |
+    awk '$1 == "ii" { print $2 }')
 missing=()
 for package in "${wanted[@]}"; do
     grep -qx -- "$package" <<<"$installed" || command -v "$package" >/dev/null || missing+=("$package")

@@ -4,7 +4,8 @@
 # packaging/architectures.cmake, read a row alike, words apart by blanks or
 # tabs, pass over blank rows and comments, and stop at a row that is not
 # six words, naming it. They read a copy of their own here, and apt-get and
-# sudo are stand-ins that only record a call.
+# sudo are stand-ins that only record a call. install-deps.sh asks for the
+# packages that are missing alone.
 # usage: architecture_rows.sh SOURCE_DIR
 # shellcheck source=../lib.sh
 . "$(dirname "$0")/../lib.sh"
@@ -41,4 +42,10 @@ status=$?
 said=$(read_rows) && fail "CMake took a row of four words: $said"
 said=$(tr -s ' \n' '  ' <<<"$said")  # CMake folds its messages
 [[ $said == *"not six words: three deb-three $triplet bash"* ]] || fail "CMake on a row of four words: $said"
+# A package neither installed nor a command is asked for; one installed, or
+# a command of its name on PATH, is not.
+printf '# group packages\ntest daylist-no-such-package bash coreutils\n' >"$work/tools/needs.txt"
+: >"$table"
+said=$(PATH="$work/bin:$PATH" bash "$work/tools/install-deps.sh" test 2>&1)
+[[ $said == "installing: daylist-no-such-package"* && -s $work/calls ]] || fail "install-deps.sh said: $said"
 finish "both readers take blanks and tabs alike, pass over blank rows, and name a malformed one"
