@@ -112,3 +112,12 @@ extern "C" int poll(struct pollfd* fds, nfds_t count, int timeout)
     static const Poll next = reinterpret_cast<Poll>(dlsym(RTLD_NEXT, "poll"));
     return next(fds, count, timeout);
 }
+
+// A caller built with _FORTIFY_SOURCE may reach poll through its checked
+// form (clang 19 with glibc 2.41 does), which the C library would answer
+// without the poll above.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp): the C library's name
+extern "C" int __poll_chk(struct pollfd* fds, nfds_t count, int timeout, size_t /*size*/)
+{
+    return poll(fds, count, timeout);
+}
