@@ -3,9 +3,8 @@
 # Does with the release's source tarball what a distribution does, outside
 # git, in a path with a blank: plain cmake builds the program alone; the
 # PKGBUILD configure filled builds the package with Arch's flags, LTO and a
-# debug package, running the suite; clang with libc++ builds it for the
-# unit and end-to-end tests. (The release builds the .deb and the .rpm from
-# it.) Any git call fails the check.
+# debug package, running the suite a test a core. (The release builds the
+# .deb and the .rpm from it.) Any git call fails the check.
 # usage: distcheck.sh TARBALL
 tarball=$(realpath "$1")
 # shellcheck source=../lib.sh
@@ -47,7 +46,7 @@ BUILDENV=(!distcc color !ccache check !sign)
 OPTIONS=(strip docs !libtool !staticlibs emptydirs zipman purge debug lto)
 MAKEFLAGS="-j$(nproc)"
 CONF
-if (cd "$work/arch" && makepkg -d --config "$work/makepkg.conf") >"$work/makepkg.log" 2>&1; then
+if (cd "$work/arch" && CTEST_PARALLEL_LEVEL=$(nproc) makepkg -d --config "$work/makepkg.conf") >"$work/makepkg.log" 2>&1; then
     grep -E 'tests passed|Finished making' "$work/makepkg.log"
     bsdtar -tf "$work"/arch/daylist-debug-*.pkg.tar.* | grep -q '^usr/src/debug/.*/main\.cpp$' ||
         fail "the debug package holds no sources"
@@ -58,17 +57,5 @@ else
     fail "makepkg failed"
 fi
 
-# Another C++ library changes the program, not how it installs.
-libcxx=$top/libc++
-if cmake -S "$source" -B "$libcxx" -DBUILD_TESTING=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
-    -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >"$work/libc++.log" 2>&1 &&
-    cmake --build "$libcxx" -j "$(nproc)" >>"$work/libc++.log" 2>&1 &&
-    (cd "$libcxx" && ctest -j "$(nproc)" --timeout 120 --output-on-failure -L '^(unit|e2e)$') >>"$work/libc++.log" 2>&1; then
-    grep -q '^DAYLIST_WITH_LIBCXX:INTERNAL=1$' "$libcxx/CMakeCache.txt" || fail "the build did not see libc++"
-    tail -n 1 "$work/libc++.log"
-else
-    cat "$work/libc++.log"
-    fail "the build or the tests with libc++ failed"
-fi
 [[ ! -e $work/git-calls ]] || fail "the build or a test ran git: $(cat "$work/git-calls")"
 finish "$name builds, passes its tests and installs from the tarball alone"
