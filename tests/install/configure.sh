@@ -73,10 +73,9 @@ if cmake -S "$source_dir" -B "$work/b32" -DDAYLIST_TIME_T_64=0 -DDAYLIST_TIME_BI
     fail "configure went on without a 64-bit time_t: $(tail -n 5 "$work/b32.out")"
 fi
 
-# Every missing test tool in one message: commands
-# left off PATH, and, where a mount namespace may be made, GoogleTest and
-# libfaketime hidden behind empty folders. The tools this machine lacks
-# besides are named too.
+# Every missing test tool in one message: commands left off PATH, and,
+# where a mount namespace may be made, GoogleTest and libfaketime hidden
+# behind empty folders. The tools this machine lacks besides are named too.
 hidden=(zsh fish mandoc shellcheck)
 path=$(path_without "${hidden[@]}")
 configure_without() {
